@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "app/platform.h"
+#include "calc/field.h"
+#include "calc/field_value.h"
+
+namespace rescalc {
+
+// The window's six buttons, by their control names.
+enum class Command : std::uint8_t { Command1, Command2, Command3, Command4, Command5, Command6 };
+
+// The program started by the "调用CALC" button.
+inline constexpr std::u16string_view kCalculatorProgram = u"calc.exe";
+
+// A field whose text could not be read as a number.
+class FieldInputError : public FieldValueError {
+ public:
+  FieldInputError(Field field, const FieldValueError& cause, std::u16string text);
+  [[nodiscard]] Field field() const noexcept { return field_; }
+  [[nodiscard]] const std::u16string& text() const noexcept { return text_; }
+
+ private:
+  Field field_;
+  std::u16string text_;
+};
+
+// The toolkit-free model of Form1: the texts of its seven fields, which
+// are the application's whole state, and one handler per button.
+// Handlers raise on failure and then have changed nothing.
+class MainWindow {
+ public:
+  MainWindow(Platform& platform, FieldView& view);
+
+  [[nodiscard]] const std::u16string& FieldText(Field field) const;
+  // Replaces the text and shows it in the view.
+  void SetFieldText(Field field, std::u16string text);
+
+  // Runs once before the window is first shown: empties every field.
+  void Load();
+  // The one entry point for a button: runs its handler to the end, or
+  // raises. Front-ends catch what it raises in one place.
+  void Click(Command command);
+
+  void Command1Click();  // parallel calculation
+  void Command2Click();  // divider calculation
+  void Command3Click();  // clear
+  void Command4Click();  // start the calculator
+  void Command5Click();  // About
+  void Command6Click();  // end
+
+ private:
+  [[nodiscard]] double ReadField(Field field) const;
+  void ClearFields();
+
+  Platform& platform_;
+  FieldView& view_;
+  std::array<std::u16string, kFieldCount> texts_;
+};
+
+}  // namespace rescalc
