@@ -7,6 +7,7 @@
 #include "app/platform.h"
 #include "calc/field.h"
 #include "calc/field_value.h"
+#include "calc/solve.h"
 
 namespace rescalc {
 
@@ -16,16 +17,17 @@ enum class Command : std::uint8_t { Command1, Command2, Command3, Command4, Comm
 // The program started by the "调用CALC" button.
 inline constexpr std::u16string_view kCalculatorProgram = u"calc.exe";
 
-// A field whose text could not be read as a number.
+// A field whose text could not be read as a number. It keeps the start of
+// the text, fit to be quoted in a message, not the whole text.
 class FieldInputError : public FieldValueError {
  public:
-  FieldInputError(Field field, const FieldValueError& cause, std::u16string text);
+  FieldInputError(Field field, const FieldValueError& cause, std::u16string_view text);
   [[nodiscard]] Field field() const noexcept { return field_; }
-  [[nodiscard]] const std::u16string& text() const noexcept { return text_; }
+  [[nodiscard]] const std::u16string& excerpt() const noexcept { return excerpt_; }
 
  private:
   Field field_;
-  std::u16string text_;
+  std::u16string excerpt_;
 };
 
 // The toolkit-free model of Form1: the texts of its seven fields, which
@@ -54,6 +56,7 @@ class MainWindow {
 
  private:
   [[nodiscard]] double ReadField(Field field) const;
+  void WriteResult(const SolveResult& result);
   void ClearFields();
 
   Platform& platform_;

@@ -1,0 +1,63 @@
+#include "app/failure_message.h"
+
+#include <new>
+
+#include "app/form_layout.h"
+#include "app/main_window.h"
+#include "app/platform.h"
+#include "calc/solve.h"
+
+namespace rescalc {
+namespace {
+
+std::u16string Quoted(std::u16string_view text) {
+  std::u16string quoted = u"“";
+  quoted += text;
+  quoted += u"”";
+  return quoted;
+}
+
+std::u16string FieldMessage(const FieldInputError& error) {
+  std::u16string message = Quoted(FieldLabel(error.field()));
+  message += error.reason() == FieldValueError::Reason::OutOfRange
+                 ? u"中的数值超出了可计算的范围："
+                 : u"中的内容不是有效的数值：";
+  message += Quoted(error.excerpt());
+  message += u"。";
+  if (error.reason() == FieldValueError::Reason::NotANumber) {
+    message += u"\n可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。";
+  }
+  return message;
+}
+
+std::u16string ArithmeticMessage(const ArithmeticFault& fault) {
+  return fault.reason() == ArithmeticFault::Reason::ZeroDivisor
+             ? u"无法计算：计算中出现了除数为零。请检查输入的数值。"
+             : u"无法计算：计算结果超出了可表示的数值范围。请检查输入的数值。";
+}
+
+std::u16string StartMessage(const ProgramStartError& error) {
+  std::u16string message = u"无法启动计算器程序" + Quoted(error.program()) + u"。";
+  if (!error.detail().empty()) message += u"\n" + error.detail();
+  return message;
+}
+
+}  // namespace
+
+std::u16string FailureMessage(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const FieldInputError& error) {
+    return FieldMessage(error);
+  } catch (const ArithmeticFault& fault) {
+    return ArithmeticMessage(fault);
+  } catch (const ProgramStartError& error) {
+    return StartMessage(error);
+  } catch (const std::bad_alloc&) {
+    return u"内存不足，操作没有完成。";
+  } catch (...) {
+    return u"发生了意外的错误，操作没有完成。";
+  }
+}
+
+}  // namespace rescalc

@@ -1,0 +1,10 @@
+#include "calc/field_value.h"
+
+namespace rescalc {
+
+FieldValueError::FieldValueError(Reason reason)
+    : std::runtime_error(reason == Reason::OutOfRange ? "field value out of range"
+                                                      : "field text is not a number"),
+      reason_(reason) {}
+
+}  // namespace rescalc
