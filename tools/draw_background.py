@@ -255,7 +255,7 @@ def main():
     draw_bridge(d)
     draw_opera_house(d)
     draw_water(img)
-    # A thin bright line where the sky meets the water.
+    # A thin dark line where the far shore meets the water.
     d = ImageDraw.Draw(img)
     d.line([(0, s(HORIZON)), (SW, s(HORIZON))], fill=(120, 80, 96), width=S)
 
