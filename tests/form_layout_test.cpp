@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/form_layout.h"
+
+namespace rescalc {
+namespace {
+
+TEST(FormLayout, EveryFieldAndButtonHasOneControl) {
+  std::set<std::string_view> names;
+  int fields = 0;
+  int buttons = 0;
+  for (const ControlSpec& control : FormControls()) {
+    EXPECT_TRUE(names.insert(control.name).second) << control.name;
+    fields += control.kind == ControlKind::TextField;
+    buttons += control.kind == ControlKind::Button;
+    EXPECT_EQ(control.field.has_value(), control.kind == ControlKind::TextField);
+    EXPECT_EQ(control.command.has_value(), control.kind == ControlKind::Button);
+  }
+  EXPECT_EQ(fields, 7);
+  EXPECT_EQ(buttons, 6);
+  EXPECT_EQ(ControlFor(Field::Text7).name, "Text7");
+  EXPECT_EQ(ControlFor(Command::Command4).caption, u"调用CALC");
+}
+
+// Labels hold tab places but never take the focus, so Tab runs through
+// the fields and then the buttons.
+TEST(FormLayout, FocusOrderSkipsLabels) {
+  std::vector<std::string_view> focus_order;
+  for (const ControlSpec* control : ControlsInTabOrder()) {
+    if (control->kind != ControlKind::Label) focus_order.push_back(control->name);
+  }
+  EXPECT_EQ(focus_order, (std::vector<std::string_view>{
+                             "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
+                             "Command1", "Command2", "Command3", "Command4", "Command5",
+                             "Command6"}));
+}
+
+// Each field's accessible name is the caption of the label under it.
+TEST(FormLayout, FieldsAreNamedByTheLabelUnderThem) {
+  for (const Field field : kAllFields) {
+    const ControlSpec& text = ControlFor(field);
+    const ControlSpec* below = nullptr;
+    for (const ControlSpec& control : FormControls()) {
+      const bool under = control.kind == ControlKind::Label && control.rect.top > text.rect.top &&
+                         control.rect.left >= text.rect.left &&
+                         control.rect.left < text.rect.left + text.rect.width;
+      if (under && (below == nullptr || control.rect.top < below->rect.top)) below = &control;
+    }
+    ASSERT_NE(below, nullptr) << text.name;
+    EXPECT_EQ(below->caption, FieldLabel(field)) << text.name;
+    EXPECT_EQ(text.accessible_name, FieldLabel(field));
+  }
+}
+
+TEST(TwipsToPixels, RoundsToNearest) {
+  EXPECT_EQ(TwipsToPixels(kClientWidthTwips, 96), 474);
+  EXPECT_EQ(TwipsToPixels(kClientHeightTwips, 96), 382);
+  EXPECT_EQ(TwipsToPixels(1455, 96), 97);
+  EXPECT_EQ(TwipsToPixels(1455, 144), 146);  // 145.5 rounds up
+  EXPECT_EQ(TwipsToPixels(7, 96), 0);        // 0.47
+  EXPECT_EQ(TwipsToPixels(8, 96), 1);        // 0.53
+  EXPECT_EQ(TwipsToPixels(-1455, 144), -146);
+}
+
+}  // namespace
+}  // namespace rescalc

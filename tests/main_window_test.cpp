@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/failure_message.h"
+#include "app/main_window.h"
+
+namespace rescalc {
+namespace {
+
+class FakeDesktop : public Platform, public FieldView {
+ public:
+  void StartProgram(std::u16string_view program, ShowState show) override {
+    if (fail_start) throw ProgramStartError(std::u16string(program), u"找不到该程序。");
+    started.emplace_back(program, show);
+  }
+  void ShowAboutWindow() override { ++about_shown; }
+  void EndApplication() override { ++ended; }
+  void ShowFieldText(Field field, const std::u16string& text) override {
+    shown.emplace_back(field, text);
+  }
+
+  bool fail_start = false;
+  std::vector<std::pair<std::u16string, ShowState>> started;
+  std::vector<std::pair<Field, std::u16string>> shown;
+  int about_shown = 0;
+  int ended = 0;
+};
+
+using Texts = std::array<std::u16string, kFieldCount>;
+
+class MainWindowTest : public testing::Test {
+ protected:
+  void Type(const Texts& texts) {
+    for (const Field field : kAllFields) window.SetFieldText(field, texts[FieldIndex(field)]);
+    desktop.shown.clear();
+  }
+  Texts Fields() const {
+    Texts texts;
+    for (const Field field : kAllFields) texts[FieldIndex(field)] = window.FieldText(field);
+    return texts;
+  }
+  // Clicks, expecting a failure, and returns the message a user would see.
+  std::u16string FailingClick(Command command) {
+    try {
+      window.Click(command);
+    } catch (...) {
+      return FailureMessage(std::current_exception());
+    }
+    ADD_FAILURE() << "the click did not fail";
+    return {};
+  }
+
+  FakeDesktop desktop;
+  MainWindow window{desktop, desktop};
+};
+
+TEST_F(MainWindowTest, LoadEmptiesTheInitialTextsInOrder) {
+  EXPECT_EQ(window.FieldText(Field::Text1), u"Text1");
+  window.Load();
+  ASSERT_EQ(desktop.shown.size(), kFieldCount);
+  for (const Field field : kAllFields) {
+    EXPECT_EQ(desktop.shown[FieldIndex(field)], std::make_pair(field, std::u16string()));
+  }
+  EXPECT_EQ(Fields(), Texts{});
+}
+
+TEST_F(MainWindowTest, ClearEmptiesBothGroupsIncludingAComputedField) {
+  Type({u"6", u"3", u"", u"3", u"1", u"", u"1.25"});
+  window.Click(Command::Command1);
+  ASSERT_EQ(window.FieldText(Field::Text3), u"2");
+  window.Click(Command::Command3);
+  EXPECT_EQ(Fields(), Texts{});
+  window.Click(Command::Command3);
+  EXPECT_EQ(Fields(), Texts{});
+}
+
+struct ClickCase {
+  const char* name;
+  Command command;
+  Texts before;
+  Field written;
+  std::u16string text;
+  friend void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CalculationClick : public MainWindowTest, public testing::WithParamInterface<ClickCase> {};
+
+// The user's texts stay as typed, spaces, units and all; the one field
+// solved is the only one written, and only once.
+TEST_P(CalculationClick, WritesExactlyTheSolvedField) {
+  const ClickCase& c = GetParam();
+  Type(c.before);
+  window.Click(c.command);
+  Texts expected = c.before;
+  expected[FieldIndex(c.written)] = c.text;
+  EXPECT_EQ(Fields(), expected);
+  ASSERT_EQ(desktop.shown.size(), 1u);
+  EXPECT_EQ(desktop.shown[0], std::make_pair(c.written, c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CalculationClick,
+    testing::Values(
+        ClickCase{"Parallel", Command::Command1, {u" 6 ", u"3Ω", u"", u"x", u"", u"", u""},
+                  Field::Text3, u"2"},
+        ClickCase{"ParallelZeroMarksUnknown", Command::Command1, {u"0", u"3", u"2"}, Field::Text1,
+                  u"6"},
+        ClickCase{"ParallelNegativeZeroWrittenPlain", Command::Command1, {u"", u"", u"2"},
+                  Field::Text1, u"0"},
+        ClickCase{"DividerVcc", Command::Command2, {u"6", u"", u"", u"3k", u"1k", u"", u"1.25"},
+                  Field::Text6, u"5"},
+        ClickCase{"DividerR2", Command::Command2, {u"", u"", u"", u"3", u"", u"5", u"1V25"},
+                  Field::Text5, u"1"},
+        ClickCase{"DividerR1Negative", Command::Command2, {u"", u"", u"", u"", u"1", u"1", u"2"},
+                  Field::Text4, u"-0.5"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, NothingUnknownChangesNothing) {
+  Type({u"6", u"3", u"2", u"3", u"1", u"5", u"1.25"});
+  window.Click(Command::Command1);
+  window.Click(Command::Command2);
+  EXPECT_TRUE(desktop.shown.empty());
+}
+
+TEST_F(MainWindowTest, AComputedValueIsAKnownInputNextTime) {
+  Type({u"1", u"3", u"", u"", u"", u"", u""});
+  window.Click(Command::Command1);
+  ASSERT_EQ(window.FieldText(Field::Text3), u"0.75");
+  window.SetFieldText(Field::Text1, u"");
+  window.Click(Command::Command1);
+  EXPECT_EQ(window.FieldText(Field::Text1), u"1");
+}
+
+struct FailureCase {
+  const char* name;
+  Command command;
+  Texts before;
+  std::u16string message;
+  friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FailingClickTest : public MainWindowTest, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailingClickTest, ChangesNoFieldAndSaysWhy) {
+  const FailureCase& c = GetParam();
+  Type(c.before);
+  EXPECT_EQ(FailingClick(c.command), c.message);
+  EXPECT_EQ(Fields(), c.before);
+  EXPECT_TRUE(desktop.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailingClickTest,
+    testing::Values(
+        FailureCase{"ZeroDivisor", Command::Command1, {u"", u"2", u"2"},
+                    u"无法计算：计算中出现了除数为零。请检查输入的数值。"},
+        FailureCase{"Overflow", Command::Command1, {u"1e300", u"1e300", u""},
+                    u"无法计算：计算结果超出了可表示的数值范围。请检查输入的数值。"},
+        FailureCase{"DividerZeroDivisor", Command::Command2, {u"", u"", u"", u"3", u"", u"", u"1"},
+                    u"无法计算：计算中出现了除数为零。请检查输入的数值。"},
+        // Every field of the group is read before any is solved: a bad
+        // text in the last field stops a calculation the first two allow.
+        FailureCase{"BadTextInLastField", Command::Command1, {u"6", u"3", u"12abc"},
+                    u"“结果”中的内容不是有效的数值：“12abc”。\n"
+                    u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。"},
+        FailureCase{"OutOfRange", Command::Command2, {u"", u"", u"", u"1", u"1", u"", u"1e999"},
+                    u"“VREF”中的数值超出了可计算的范围：“1e999”。"},
+        FailureCase{"LongTextQuotedShort", Command::Command2,
+                    {u"", u"", u"", u"12345678901234567890123456789x", u"1", u"", u""},
+                    u"“R1”中的内容不是有效的数值：“12345678901234567890…”。\n"
+                    u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, QuotedTextIsMadeSafeToShow) {
+  Type({u"1\n2\t\xD800", u"", u""});
+  EXPECT_EQ(FailingClick(Command::Command1),
+            u"“R1A”中的内容不是有效的数值：“1 2 \uFFFD”。\n"
+            u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。");
+  EXPECT_EQ(window.FieldText(Field::Text1), u"1\n2\t\xD800");
+}
+
+TEST_F(MainWindowTest, CalculatorStartsMinimizedOncePerClick) {
+  window.Click(Command::Command4);
+  window.Click(Command::Command4);
+  const std::pair<std::u16string, ShowState> start{u"calc.exe", ShowState::MinimizedWithFocus};
+  EXPECT_EQ(desktop.started, (std::vector{start, start}));
+  EXPECT_EQ(static_cast<int>(ShowState::MinimizedWithFocus), 2);
+}
+
+TEST_F(MainWindowTest, CalculatorThatCannotStartIsReported) {
+  Type({u"6", u"3", u"", u"", u"", u"", u""});
+  desktop.fail_start = true;
+  EXPECT_EQ(FailingClick(Command::Command4), u"无法启动计算器程序“calc.exe”。\n找不到该程序。");
+  EXPECT_EQ(Fields(), (Texts{u"6", u"3"}));
+}
+
+TEST_F(MainWindowTest, AboutAndEndGoToThePlatform) {
+  window.Click(Command::Command5);
+  EXPECT_EQ(desktop.about_shown, 1);
+  EXPECT_EQ(desktop.ended, 0);
+  window.Click(Command::Command6);
+  EXPECT_EQ(desktop.ended, 1);
+  EXPECT_TRUE(desktop.shown.empty());
+}
+
+TEST(FailureMessage, UnknownFailureStillGetsAMessage) {
+  EXPECT_EQ(FailureMessage(std::make_exception_ptr(42)), u"发生了意外的错误，操作没有完成。");
+}
+
+}  // namespace
+}  // namespace rescalc

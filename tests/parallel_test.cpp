@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+
+#include "calc/solve.h"
+
+namespace rescalc {
+namespace {
+
+using Reason = ArithmeticFault::Reason;
+
+struct ParallelCase {
+  const char* name;
+  double a, b, r;
+  std::optional<Field> field;  // nothing solved when empty
+  double value;
+  friend void PrintTo(const ParallelCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SolvesParallel : public testing::TestWithParam<ParallelCase> {};
+
+TEST_P(SolvesParallel, FirstUnknown) {
+  const ParallelCase& c = GetParam();
+  const SolveResult result = SolveParallel(c.a, c.b, c.r);
+  EXPECT_EQ(result.field, c.field);
+  if (c.field) {
+    EXPECT_EQ(result.value, c.value);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SolvesParallel,
+    testing::Values(
+        ParallelCase{"ResultFromBoth", 6, 3, 0, Field::Text3, 2},
+        ParallelCase{"R1AFromR1BAndResult", 0, 3, 2, Field::Text1, 6},
+        ParallelCase{"R1BFromR1AAndResult", 6, 0, 2, Field::Text2, 3},
+        ParallelCase{"ResultAboveR1BGivesNegativeR1A", 0, 2, 3, Field::Text1, -6},
+        ParallelCase{"OnlyR1ASolvedWhenBothResistorsUnknown", 0, 0, 2, Field::Text1, 0},
+        ParallelCase{"ExactQuarter", 1, 3, 0, Field::Text3, 0.75},
+        ParallelCase{"UnderflowToZeroIsNoFault", 1e-200, 1e-200, 0, Field::Text3, 0},
+        ParallelCase{"UnderflowToSubnormalIsNoFault", 1e-160, 1e-160, 0, Field::Text3,
+                     1e-320 / 2e-160},
+        ParallelCase{"NegativeZeroIsUnknown", -0.0, 3, 2, Field::Text1, 6},
+        ParallelCase{"NothingUnknown", 6, 3, 2, std::nullopt, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FaultCase {
+  const char* name;
+  double a, b, r;
+  Reason reason;
+  friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FaultsParallel : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(FaultsParallel, WithReason) {
+  const FaultCase& c = GetParam();
+  try {
+    (void)SolveParallel(c.a, c.b, c.r);
+    FAIL() << "no fault";
+  } catch (const ArithmeticFault& fault) {
+    EXPECT_EQ(fault.reason(), c.reason);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FaultsParallel,
+    testing::Values(FaultCase{"R1BEqualsResult", 0, 2, 2, Reason::ZeroDivisor},
+                    FaultCase{"AllEmpty", 0, 0, 0, Reason::ZeroDivisor},
+                    FaultCase{"R1AEqualsResult", 2, 0, 2, Reason::ZeroDivisor},
+                    FaultCase{"OppositeResistors", 2, -2, 0, Reason::ZeroDivisor},
+                    FaultCase{"ProductOverflows", 1e300, 1e300, 0, Reason::Overflow},
+                    FaultCase{"R1AProductOverflows", 0, 1e300, -1e300, Reason::Overflow}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rescalc
