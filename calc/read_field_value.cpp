@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -189,9 +190,34 @@ std::u16string_view Trim(std::u16string_view text) noexcept {
   return {first, last.base()};
 }
 
+// Most texts are plain ASCII decimals such as "4700" or "1.25e-3", which
+// std::from_chars reads exactly as the full grammar would. Those are read
+// straight from a copy on the stack; nullopt sends every other text, and
+// every one from_chars does not take whole, to the full parser.
+std::optional<double> ReadPlainDecimal(std::u16string_view text) {
+  constexpr std::size_t kMaxLength = 48;
+  if (text.empty() || text.size() > kMaxLength || text.front() == u'+') return std::nullopt;
+  std::array<char, kMaxLength> ascii;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (!IsDigit(c) && c != u'.' && c != u'-' && c != u'+' && c != u'e' && c != u'E') {
+      return std::nullopt;
+    }
+    ascii[i] = static_cast<char>(c);
+  }
+  double value = 0;
+  const char* last = ascii.data() + text.size();
+  const auto [end, error] = std::from_chars(ascii.data(), last, value);
+  if (end != last) return std::nullopt;
+  if (error == std::errc::result_out_of_range) throw FieldValueError(Reason::OutOfRange);
+  if (error != std::errc()) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 double ReadFieldValue(std::u16string_view text) {
+  if (const std::optional<double> plain = ReadPlainDecimal(text)) return *plain;
   const std::u16string_view number = Trim(text);
   NumberParser parser(number);
   if (parser.Parse()) return parser.Value();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <array>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>

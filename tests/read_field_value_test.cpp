@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <ostream>
+#include <random>
 #include <string>
+#include <utility>
 
 #include "calc/field_value.h"
 
@@ -106,6 +110,36 @@ TEST(IsUnknown, OnlyZeroOfEitherSign) {
   EXPECT_TRUE(IsUnknown(-0.0));
   EXPECT_FALSE(IsUnknown(4.9406564584124654e-324));
   EXPECT_FALSE(IsUnknown(-1e-300));
+}
+
+}  // namespace
+}  // namespace rescalc
+
+namespace rescalc {
+namespace {
+
+// Plain ASCII decimals take a short road; a leading blank sends the same
+// number through the full grammar, and both must agree to the bit, or
+// fail for the same reason.
+TEST(ReadFieldValue, PlainDecimalsReadAlikeOnEitherRoad) {
+  std::mt19937 random(7);
+  const std::u16string alphabet = u"0123456789.-+eE";
+  for (int i = 0; i < 20000; ++i) {
+    std::u16string text(1 + random() % 12, u'0');
+    for (char16_t& c : text) c = alphabet[random() % alphabet.size()];
+    const auto outcome = [](const std::u16string& t) -> std::pair<double, int> {
+      try {
+        return {ReadFieldValue(t), -1};
+      } catch (const FieldValueError& error) {
+        return {0.0, static_cast<int>(error.reason())};
+      }
+    };
+    const auto direct = outcome(text);
+    const auto full = outcome(u" " + text);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(direct.first), std::bit_cast<std::uint64_t>(full.first))
+        << std::string(text.begin(), text.end());
+    EXPECT_EQ(direct.second, full.second) << std::string(text.begin(), text.end());
+  }
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+// Field values and one whole click, against the bare standard conversions
+// they are built on. Run: build/default/bench/core_bench
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "calc/field_value.h"
+
+namespace rescalc {
+namespace {
+
+const std::vector<std::string>& PlainDecimals() {
+  static const std::vector<std::string> texts{
+      "6",      "3",       "1.25",  "4700",    "0.001",   "3.3",     "-12.75",  "100000",
+      "2.2",    "0.47",    "1500",  "12.5",    "33000",   "0.0068",  "5",       "123.456789"};
+  return texts;
+}
+
+const std::vector<std::u16string>& PlainDecimals16() {
+  static const std::vector<std::u16string> texts = [] {
+    std::vector<std::u16string> wide;
+    for (const std::string& text : PlainDecimals()) wide.emplace_back(text.begin(), text.end());
+    return wide;
+  }();
+  return texts;
+}
+
+std::vector<double> Values() {
+  std::vector<double> values;
+  for (const std::string& text : PlainDecimals()) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    values.push_back(value / 3);  // awkward values, as computed results are
+  }
+  return values;
+}
+
+void BM_FromChars(benchmark::State& state) {
+  const auto& texts = PlainDecimals();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::string& text = texts[i++ % texts.size()];
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    benchmark::DoNotOptimize(value);
+  }
+}
+BENCHMARK(BM_FromChars);
+
+void BM_ReadFieldValue(benchmark::State& state) {
+  const auto& texts = PlainDecimals16();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ReadFieldValue(texts[i++ % texts.size()]));
+  }
+}
+BENCHMARK(BM_ReadFieldValue);
+
+void BM_ToChars15Digits(benchmark::State& state) {
+  const std::vector<double> values = Values();
+  std::array<char, 64> buffer{};
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                      values[i++ % values.size()], std::chars_format::general, 15);
+    benchmark::DoNotOptimize(result.ptr);
+  }
+}
+BENCHMARK(BM_ToChars15Digits);
+
+void BM_WriteFieldValue(benchmark::State& state) {
+  const std::vector<double> values = Values();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(WriteFieldValue(values[i++ % values.size()]));
+  }
+}
+BENCHMARK(BM_WriteFieldValue);
+
+class NullDesktop : public Platform, public FieldView {
+ public:
+  void StartProgram(std::u16string_view, ShowState) override {}
+  void ShowAboutWindow() override {}
+  void EndApplication() override {}
+  void ShowFieldText(Field, const std::u16string&) override {}
+};
+
+// One click of the divider's "计算": read four texts, solve, write one.
+// Each round first empties VCC again, so that there is something to solve.
+void BM_DividerClick(benchmark::State& state) {
+  NullDesktop desktop;
+  MainWindow window(desktop, desktop);
+  window.SetFieldText(Field::Text4, u"4k7");
+  window.SetFieldText(Field::Text5, u"1.5k");
+  window.SetFieldText(Field::Text7, u"1.25");
+  for (auto _ : state) {
+    window.SetFieldText(Field::Text6, std::u16string());
+    window.Click(Command::Command2);
+    benchmark::DoNotOptimize(window.FieldText(Field::Text6).data());
+  }
+}
+BENCHMARK(BM_DividerClick);
+
+}  // namespace
+}  // namespace rescalc
+
+BENCHMARK_MAIN();
