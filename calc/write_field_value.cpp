@@ -51,12 +51,12 @@ std::string Format(const Decimal& d) {
       const auto int_digits = static_cast<std::size_t>(d.exponent) + 1;
       out = d.digits.substr(0, int_digits);
       if (out.size() < int_digits) out.append(int_digits - out.size(), '0');
-      if (d.digits.size() > int_digits) out += "." + d.digits.substr(int_digits);
+      if (d.digits.size() > int_digits) out.append(1, '.').append(d.digits, int_digits);
     }
     return out;
   }
   out = d.digits.substr(0, 1);
-  if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+  if (d.digits.size() > 1) out.append(1, '.').append(d.digits, 1);
   out += d.exponent < 0 ? "e-" : "e+";
   const int magnitude = std::abs(d.exponent);
   if (magnitude < 10) out += '0';
@@ -80,7 +80,8 @@ std::u16string WriteFieldValue(double value) {
                                      std::chars_format::scientific);
     scientific = std::string_view(buffer.data(), exact.ptr);
   }
-  const std::string text = (value < 0 ? "-" : "") + Format(Split(scientific));
+  std::string text = value < 0 ? "-" : "";
+  text += Format(Split(scientific));
   return {text.begin(), text.end()};
 }
 
