@@ -1,0 +1,48 @@
+#include "app/qt/about_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QVBoxLayout>
+
+#include "app/form_layout.h"
+#include "app/qt/qt_text.h"
+#include "app/version.h"
+
+namespace rescalc {
+
+AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("AboutWindow"));
+  setWindowTitle(QStringLiteral("关于") + ToQString(kFormCaption));
+  // Closing Form1 ends the program even while this window is open.
+  setAttribute(Qt::WA_QuitOnClose, false);
+
+  auto* name = new QLabel(ToQString(kFormCaption), this);
+  name->setObjectName(QStringLiteral("name"));
+  QFont big = name->font();
+  big.setPointSizeF(big.pointSizeF() * 1.5);
+  big.setBold(true);
+  name->setFont(big);
+
+  auto* version = new QLabel(QStringLiteral("版本 ") + ToQString(kVersionText), this);
+  version->setObjectName(QStringLiteral("version"));
+
+  auto* purpose = new QLabel(
+      QStringLiteral("计算两个并联电阻，以及分压电路中的电阻和电压。"), this);
+  purpose->setObjectName(QStringLiteral("purpose"));
+
+  auto* close = new QPushButton(QStringLiteral("关闭"), this);
+  close->setObjectName(QStringLiteral("close"));
+  close->setAutoDefault(false);
+  connect(close, &QPushButton::clicked, this, &QDialog::close);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(name);
+  layout->addWidget(version);
+  layout->addWidget(purpose);
+  layout->addSpacing(8);
+  layout->addWidget(close, 0, Qt::AlignRight);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+}  // namespace rescalc

@@ -1,0 +1,69 @@
+#include "app/qt/qt_platform.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+#include "app/main_window.h"
+#include "app/qt/about_window.h"
+#include "app/qt/qt_text.h"
+
+namespace rescalc {
+namespace {
+
+// The programs that stand for `program` here: the Windows calculator the
+// model asks for becomes whichever desktop calculator is installed.
+QStringList Candidates(std::u16string_view program) {
+  if (program != kCalculatorProgram) return {ToQString(program)};
+  QStringList names;
+  for (std::string_view name : kLinuxCalculators) {
+    names.append(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+  }
+  return names;
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::StartProgram(std::u16string_view program, ShowState show) {
+  // X11 has no portable way to start another program's window minimized
+  // and still hand it the focus, so every show state starts it normally.
+  static_cast<void>(show);
+
+  const QStringList names = Candidates(program);
+  QString path;
+  for (const QString& name : names) {
+    path = QStandardPaths::findExecutable(name);
+    if (!path.isEmpty()) break;
+  }
+  if (path.isEmpty()) {
+    throw ProgramStartError(
+        std::u16string(program),
+        (QStringLiteral("在 PATH 中找不到计算器程序（已查找：") +
+         names.join(QStringLiteral("、")) + QStringLiteral("）。"))
+            .toStdU16String());
+  }
+  // Started directly, never through a shell, and not waited for.
+  if (!QProcess::startDetached(path, {})) {
+    throw ProgramStartError(
+        std::u16string(program),
+        (QStringLiteral("无法启动 ") + path + QStringLiteral("。")).toStdU16String());
+  }
+}
+
+void QtPlatform::ShowAboutWindow() {
+  // Built the first time it is asked for, so that it costs nothing at
+  // start-up; later requests bring the same window to the front.
+  if (!about_) about_ = std::make_unique<AboutWindow>();
+  about_->show();
+  about_->raise();
+  about_->activateWindow();
+}
+
+void QtPlatform::EndApplication() { QCoreApplication::quit(); }
+
+}  // namespace rescalc
