@@ -1,0 +1,180 @@
+#include "app/win32/about_window.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "app/form_layout.h"
+#include "app/version.h"
+#include "app/win32/control_ids.h"
+#include "app/win32/dpi.h"
+#include "app/win32/wide_text.h"
+
+namespace rescalc::win32 {
+namespace {
+
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
+
+// The window's contents, in twips like Form1's layout.
+constexpr int kClientWidthTwips = 5400;
+constexpr int kClientHeightTwips = 2280;
+
+struct AboutControl {
+  int id;
+  const wchar_t* window_class;
+  DWORD style;
+  TwipsRect rect;
+};
+
+constexpr std::array<AboutControl, 4> kControls{{
+    {kAboutNameId, L"STATIC", SS_LEFT | SS_NOPREFIX, {360, 240, 4680, 375}},
+    {kAboutVersionId, L"STATIC", SS_LEFT | SS_NOPREFIX, {360, 660, 4680, 375}},
+    {kAboutDescriptionId, L"STATIC", SS_LEFT | SS_NOPREFIX, {360, 1080, 4680, 375}},
+    {kAboutCloseId, L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, {4185, 1620, 855, 435}},
+}};
+
+std::u16string ControlText(int id) {
+  switch (id) {
+    case kAboutNameId: return std::u16string(kFormCaption);
+    case kAboutVersionId: return u"版本 " + std::u16string(kVersionText);
+    case kAboutDescriptionId: return u"计算两个并联的电阻，或分压电路中的电阻和电压。";
+    default: return u"关闭";
+  }
+}
+
+constexpr std::u16string_view kTitle = u"关于电阻计算";
+
+}  // namespace
+
+AboutWindow::~AboutWindow() {
+  if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+}
+
+void AboutWindow::Show(HWND owner) {
+  if (hwnd_ != nullptr) {
+    if (IsIconic(hwnd_)) ShowWindow(hwnd_, SW_RESTORE);
+    SetForegroundWindow(hwnd_);
+    BringWindowToTop(hwnd_);
+    return;
+  }
+  static const bool registered = [instance = instance_] {
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof window_class;
+    window_class.lpfnWndProc = &AboutWindow::WindowProc;
+    window_class.hInstance = instance;
+    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    window_class.lpszClassName = kAboutClassName;
+    return RegisterClassExW(&window_class) != 0;
+  }();
+  if (!registered) throw std::runtime_error("cannot register the About window class");
+
+  // Created hidden at the owner's DPI, sized, centred over the owner, shown.
+  const std::wstring title = ToWide(kTitle);
+  if (CreateWindowExW(kExStyle, kAboutClassName, title.c_str(), kStyle, CW_USEDEFAULT,
+                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance_,
+                      this) == nullptr) {
+    throw std::runtime_error("cannot create the About window");
+  }
+  RECT owner_rect{};
+  GetWindowRect(owner, &owner_rect);
+  RECT own{};
+  GetWindowRect(hwnd_, &own);
+  const int width = own.right - own.left;
+  const int height = own.bottom - own.top;
+  SetWindowPos(hwnd_, nullptr, owner_rect.left + (owner_rect.right - owner_rect.left - width) / 2,
+               owner_rect.top + (owner_rect.bottom - owner_rect.top - height) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ShowWindow(hwnd_, SW_SHOW);
+  SetFocus(GetDlgItem(hwnd_, kAboutCloseId));
+}
+
+LRESULT CALLBACK AboutWindow::WindowProc(HWND hwnd, UINT message, WPARAM wparam,
+                                         LPARAM lparam) noexcept {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<AboutWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    self->hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<AboutWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
+  try {
+    return self->HandleMessage(message, wparam, lparam);
+  } catch (...) {
+    // Nothing the About window does can fail in a way the user must hear
+    // of; the exception just must not leave the window procedure.
+    return DefWindowProcW(hwnd, message, wparam, lparam);
+  }
+}
+
+LRESULT AboutWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_CREATE:
+      OnCreate();
+      return 0;
+    case WM_COMMAND:
+      OnCommand(LOWORD(wparam));
+      return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
+      return 0;
+    case WM_NCDESTROY: {
+      const HWND hwnd = hwnd_;
+      OnNcDestroy();
+      return DefWindowProcW(hwnd, message, wparam, lparam);
+    }
+    default:
+      return DefWindowProcW(hwnd_, message, wparam, lparam);
+  }
+}
+
+void AboutWindow::OnCreate() {
+  for (const AboutControl& control : kControls) {
+    const std::u16string text = ControlText(control.id);
+    CreateWindowExW(0, control.window_class, AsWide(text), WS_CHILD | WS_VISIBLE | control.style,
+                    0, 0, 0, 0, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
+                    instance_, nullptr);
+  }
+  dpi_ = WindowDpi(hwnd_);
+  LayOut();
+  const RECT frame =
+      WindowRectForClient(TwipsToPixelsAt(kClientWidthTwips, dpi_),
+                          TwipsToPixelsAt(kClientHeightTwips, dpi_), kStyle, kExStyle, dpi_);
+  SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void AboutWindow::LayOut() {
+  const HFONT font = CreateMessageFont(dpi_);
+  for (const AboutControl& control : kControls) {
+    const HWND child = GetDlgItem(hwnd_, control.id);
+    MoveWindow(child, TwipsToPixelsAt(control.rect.left, dpi_),
+               TwipsToPixelsAt(control.rect.top, dpi_), TwipsToPixelsAt(control.rect.width, dpi_),
+               TwipsToPixelsAt(control.rect.height, dpi_), TRUE);
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  }
+  if (font_ != nullptr) DeleteObject(font_);
+  font_ = font;
+}
+
+void AboutWindow::OnCommand(int id) {
+  // The close button, Enter (IDOK) and Escape (IDCANCEL) close the window.
+  if (id == kAboutCloseId || id == IDCANCEL) DestroyWindow(hwnd_);
+}
+
+void AboutWindow::OnDpiChanged(int dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  LayOut();
+  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void AboutWindow::OnNcDestroy() noexcept {
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+  hwnd_ = nullptr;
+  if (font_ != nullptr) DeleteObject(font_);
+  font_ = nullptr;
+}
+
+}  // namespace rescalc::win32

@@ -1,0 +1,30 @@
+#pragma once
+
+// Resolution-dependent sizes. The layout is in twips; a window turns them
+// into pixels at its own DPI, which may change when it moves to another
+// monitor.
+
+#include <windows.h>
+
+namespace rescalc::win32 {
+
+// The DPI a window is drawn at: its monitor's with per-monitor awareness,
+// the system's on Windows versions without it.
+[[nodiscard]] int WindowDpi(HWND window) noexcept;
+
+// Pixels for a length in twips at `dpi`, rounded to nearest.
+[[nodiscard]] inline int TwipsToPixelsAt(int twips, int dpi) noexcept {
+  return MulDiv(twips, dpi, 1440);
+}
+
+// The outer rectangle of a window with the given style whose client area
+// is `client_width` by `client_height` pixels at `dpi`, relative to the
+// client area's top-left corner (so left and top are zero or negative).
+[[nodiscard]] RECT WindowRectForClient(int client_width, int client_height, DWORD style,
+                                       DWORD ex_style, int dpi) noexcept;
+
+// The system's message font at `dpi`; it shows Chinese. The caller owns it
+// (DeleteObject). Null if there is no such font.
+[[nodiscard]] HFONT CreateMessageFont(int dpi) noexcept;
+
+}  // namespace rescalc::win32

@@ -1,0 +1,312 @@
+#include "app/win32/form1.h"
+
+#include <exception>
+
+#include "app/failure_message.h"
+#include "app/form_layout.h"
+#include "app/win32/control_ids.h"
+#include "app/win32/dpi.h"
+#include "app/win32/resource.h"
+#include "app/win32/wide_text.h"
+
+namespace rescalc::win32 {
+namespace {
+
+// A fixed frame: no sizing border, no maximize box.
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = 0;
+
+std::size_t LayoutIndex(const ControlSpec& spec) noexcept {
+  return static_cast<std::size_t>(&spec - FormControls().data());
+}
+
+struct ControlClass {
+  const wchar_t* name;
+  DWORD style;
+  DWORD ex_style;
+};
+
+// Only fields and buttons are tab stops. No button is the default one
+// (BS_PUSHBUTTON, never BS_DEFPUSHBUTTON), and captions show "&" as is.
+ControlClass ClassFor(ControlKind kind) noexcept {
+  switch (kind) {
+    case ControlKind::Label:
+      return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
+    case ControlKind::TextField:
+      return {L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case ControlKind::Button:
+      return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
+  }
+  return {L"STATIC", 0, 0};
+}
+
+}  // namespace
+
+Form1::Form1(HINSTANCE instance)
+    : instance_(instance), platform_(instance), window_(platform_, *this) {}
+
+Form1::~Form1() {
+  if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+  if (font_ != nullptr) DeleteObject(font_);
+}
+
+bool Form1::Create(int show) {
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof window_class;
+  window_class.lpfnWndProc = &Form1::WindowProc;
+  window_class.hInstance = instance_;
+  window_class.hIcon = static_cast<HICON>(
+      LoadImageW(instance_, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                 GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+  window_class.hIconSm = static_cast<HICON>(
+      LoadImageW(instance_, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON,
+                 GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  // The desktop colour, where the picture does not reach.
+  window_class.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BACKGROUND + 1));
+  window_class.lpszClassName = kFormClassName;
+  if (RegisterClassExW(&window_class) == 0) return false;
+
+  const std::wstring caption = ToWide(kFormCaption);
+  if (CreateWindowExW(kExStyle, kFormClassName, caption.c_str(), kStyle, CW_USEDEFAULT,
+                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance_,
+                      this) == nullptr) {
+    return false;
+  }
+  ShowWindow(hwnd_, show);
+  SetFocus(focus_);
+  UpdateWindow(hwnd_);
+  return true;
+}
+
+bool Form1::PreTranslateMessage(MSG* message) noexcept {
+  const HWND about = platform_.AboutWindowHandle();
+  if (about != nullptr && IsDialogMessageW(about, message)) return true;
+  return hwnd_ != nullptr && IsDialogMessageW(hwnd_, message);
+}
+
+LRESULT CALLBACK Form1::WindowProc(HWND hwnd, UINT message, WPARAM wparam,
+                                   LPARAM lparam) noexcept {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<Form1*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    self->hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<Form1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
+  try {
+    return self->HandleMessage(message, wparam, lparam);
+  } catch (...) {
+    // Button failures are reported in Click; anything else (say, memory
+    // running out while a field's text is copied) must not unwind into
+    // Windows' code.
+    return message == WM_CREATE ? -1 : DefWindowProcW(hwnd, message, wparam, lparam);
+  }
+}
+
+LRESULT Form1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_CREATE:
+      return OnCreate() ? 0 : -1;
+    case WM_ACTIVATE:
+      OnActivate(wparam);
+      return 0;
+    case WM_COMMAND:
+      OnCommand(LOWORD(wparam), HIWORD(wparam));
+      return 0;
+    case WM_ERASEBKGND:
+      return OnEraseBackground(reinterpret_cast<HDC>(wparam)) ? 1 : 0;
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_CTLCOLORSTATIC:
+      return OnCtlColorStatic(reinterpret_cast<HDC>(wparam));
+    case WM_DPICHANGED:
+      OnDpiChanged(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
+      return 0;
+    case WM_DESTROY:
+      OnDestroy();
+      return 0;
+    case WM_NCDESTROY: {
+      const HWND hwnd = hwnd_;
+      OnNcDestroy();
+      return DefWindowProcW(hwnd, message, wparam, lparam);
+    }
+    default:
+      return DefWindowProcW(hwnd_, message, wparam, lparam);
+  }
+}
+
+bool Form1::OnCreate() {
+  dpi_ = WindowDpi(hwnd_);
+  platform_.SetMainWindow(hwnd_);
+  picture_.Load(instance_, IDR_BACKGROUND);  // without it the window still works
+  CreateControls();
+  LayOut();
+  PlaceWindow({TwipsToPixelsAt(kFormLeftTwips, dpi_), TwipsToPixelsAt(kFormTopTwips, dpi_)});
+  focus_ = FieldControl(Field::Text1);
+
+  // The model starts from the controls' initial texts; its load handler
+  // then empties the fields, before the window is first shown.
+  for (const Field field : kAllFields) window_.SetFieldText(field, WindowText(FieldControl(field)));
+  window_.Load();
+  return true;
+}
+
+void Form1::CreateControls() {
+  controls_.assign(FormControls().size(), nullptr);
+  // Creation order is tab order.
+  for (const ControlSpec* spec : ControlsInTabOrder()) {
+    const ControlClass control_class = ClassFor(spec->kind);
+    const std::wstring caption = ToWide(spec->caption);
+    const std::size_t index = LayoutIndex(*spec);
+    const HWND control = CreateWindowExW(
+        control_class.ex_style, control_class.name, caption.c_str(),
+        WS_CHILD | WS_VISIBLE | control_class.style, 0, 0, 0, 0, hwnd_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(index))), instance_, nullptr);
+    if (control == nullptr) throw std::runtime_error("cannot create a control");
+    if (spec->kind == ControlKind::TextField) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+    controls_[index] = control;
+  }
+}
+
+void Form1::LayOut() {
+  const HFONT font = CreateMessageFont(dpi_);
+  const auto specs = FormControls();
+  for (std::size_t i = 0; i < specs.size(); ++i) {
+    const TwipsRect& rect = specs[i].rect;
+    MoveWindow(controls_[i], TwipsToPixelsAt(rect.left, dpi_), TwipsToPixelsAt(rect.top, dpi_),
+               TwipsToPixelsAt(rect.width, dpi_), TwipsToPixelsAt(rect.height, dpi_), TRUE);
+    SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  }
+  if (font_ != nullptr) DeleteObject(font_);
+  font_ = font;
+}
+
+// Sizes the window for its client area at the current DPI, with the
+// client area's top-left corner at `client_origin`, moved as little as
+// needed to stay within the monitor's work area.
+void Form1::PlaceWindow(POINT client_origin) {
+  const RECT frame = WindowRectForClient(TwipsToPixelsAt(kClientWidthTwips, dpi_),
+                                         TwipsToPixelsAt(kClientHeightTwips, dpi_), kStyle,
+                                         kExStyle, dpi_);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  int x = client_origin.x + frame.left;
+  int y = client_origin.y + frame.top;
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (GetMonitorInfoW(MonitorFromPoint(client_origin, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    const RECT& work = monitor.rcWork;
+    if (x + width > work.right) x = work.right - width;
+    if (y + height > work.bottom) y = work.bottom - height;
+    if (x < work.left) x = work.left;
+    if (y < work.top) y = work.top;
+  }
+  SetWindowPos(hwnd_, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form1::OnActivate(WPARAM state) {
+  // Like a dialog: the focus leaves with the window and comes back to the
+  // control that had it (Text1 the first time).
+  if (LOWORD(state) == WA_INACTIVE) {
+    const HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(hwnd_, focus)) focus_ = focus;
+  } else if (focus_ != nullptr) {
+    SetFocus(focus_);
+  }
+}
+
+void Form1::OnCommand(int id, int code) {
+  // Enter and Escape reach here as IDOK and IDCANCEL from IsDialogMessage;
+  // Form1 has no default or cancel button, so they do nothing.
+  const auto specs = FormControls();
+  if (id < kFirstControlId || id >= ControlId(specs.size())) return;
+  const std::size_t index = static_cast<std::size_t>(id - kFirstControlId);
+  const ControlSpec& spec = specs[index];
+  if (spec.command && code == BN_CLICKED) {
+    Click(*spec.command);
+  } else if (spec.field && code == EN_CHANGE && !showing_text_) {
+    window_.SetFieldText(*spec.field, WindowText(controls_[index]));
+  }
+}
+
+void Form1::Click(Command command) {
+  try {
+    window_.Click(command);
+  } catch (...) {
+    ShowWarning(FailureMessage(std::current_exception()));
+  }
+}
+
+void Form1::ShowWarning(const std::u16string& message) const noexcept {
+  const std::wstring title = ToWide(kMessageTitle);
+  MessageBoxW(hwnd_, AsWide(message), title.c_str(), MB_OK | MB_ICONWARNING);
+}
+
+void Form1::ShowFieldText(Field field, const std::u16string& text) {
+  const HWND control = FieldControl(field);
+  // Setting the same text again would move the caret and raise another
+  // EN_CHANGE for nothing.
+  if (WindowText(control) == text) return;
+  showing_text_ = true;
+  SetWindowTextW(control, AsWide(text));
+  showing_text_ = false;
+}
+
+bool Form1::OnEraseBackground(HDC dc) {
+  // The picture covers its own part of the client area; the brush fills
+  // the rest, so nothing is painted twice.
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  const int saved = SaveDC(dc);
+  ExcludeClipRect(dc, 0, 0, kPictureWidthPx, kPictureHeightPx);
+  FillRect(dc, &client, reinterpret_cast<HBRUSH>(GetClassLongPtrW(hwnd_, GCLP_HBRBACKGROUND)));
+  RestoreDC(dc, saved);
+  return true;
+}
+
+void Form1::OnPaint() {
+  PAINTSTRUCT paint{};
+  const HDC dc = BeginPaint(hwnd_, &paint);
+  if (dc != nullptr) {
+    picture_.Draw(dc, 0, 0);
+    EndPaint(hwnd_, &paint);
+  }
+}
+
+LRESULT Form1::OnCtlColorStatic(HDC dc) {
+  // Labels paint their own background over the picture.
+  SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+void Form1::OnDpiChanged(int dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  LayOut();
+  // The suggested rectangle is on the new monitor; the size follows from
+  // the client area in twips at the new DPI.
+  const RECT frame = WindowRectForClient(TwipsToPixelsAt(kClientWidthTwips, dpi_),
+                                         TwipsToPixelsAt(kClientHeightTwips, dpi_), kStyle,
+                                         kExStyle, dpi_);
+  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, frame.right - frame.left,
+               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Form1::OnDestroy() { PostQuitMessage(0); }
+
+void Form1::OnNcDestroy() noexcept {
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+  platform_.SetMainWindow(nullptr);
+  hwnd_ = nullptr;
+  controls_.clear();
+  focus_ = nullptr;
+}
+
+HWND Form1::FieldControl(Field field) const noexcept {
+  return controls_[LayoutIndex(ControlFor(field))];
+}
+
+}  // namespace rescalc::win32

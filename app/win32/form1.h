@@ -1,0 +1,71 @@
+#pragma once
+
+// Form1, the program's window, on the plain Win32 API. It is built from
+// the layout table and holds no logic: field edits go to the model, the
+// model's texts come back through ShowFieldText, and a button click is
+// one call of MainWindow::Click.
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/platform.h"
+#include "app/win32/picture.h"
+#include "app/win32/win32_platform.h"
+
+namespace rescalc::win32 {
+
+class Form1 final : public FieldView {
+ public:
+  explicit Form1(HINSTANCE instance);
+  Form1(const Form1&) = delete;
+  Form1& operator=(const Form1&) = delete;
+  ~Form1() override;
+
+  // Creates the window and its controls, runs the load handler and shows
+  // the window. False if the window could not be created.
+  bool Create(int show);
+
+  // Keyboard navigation of Form1 and the About window (Tab and the like):
+  // true if `message` was handled and must not be dispatched.
+  bool PreTranslateMessage(MSG* message) noexcept;
+
+  void ShowFieldText(Field field, const std::u16string& text) override;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam,
+                                     LPARAM lparam) noexcept;
+  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
+
+  bool OnCreate();
+  void OnActivate(WPARAM state);
+  void OnCommand(int id, int code);
+  bool OnEraseBackground(HDC dc);
+  void OnPaint();
+  LRESULT OnCtlColorStatic(HDC dc);
+  void OnDpiChanged(int dpi, const RECT& suggested);
+  void OnDestroy();
+  void OnNcDestroy() noexcept;
+
+  void Click(Command command);
+  void ShowWarning(const std::u16string& message) const noexcept;
+  void CreateControls();
+  void LayOut();
+  void PlaceWindow(POINT client_origin);
+  [[nodiscard]] HWND FieldControl(Field field) const noexcept;
+
+  HINSTANCE instance_;
+  HWND hwnd_ = nullptr;
+  Win32Platform platform_;
+  MainWindow window_;
+  std::vector<HWND> controls_;  // by place in FormControls()
+  HWND focus_ = nullptr;        // the control to focus when Form1 is activated
+  HFONT font_ = nullptr;
+  Picture picture_;
+  int dpi_ = USER_DEFAULT_SCREEN_DPI;
+  bool showing_text_ = false;   // ShowFieldText is setting a control's text
+};
+
+}  // namespace rescalc::win32

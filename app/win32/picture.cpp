@@ -1,0 +1,99 @@
+#include "app/win32/picture.h"
+
+#include <wincodec.h>
+
+#include <cstdint>
+
+namespace rescalc::win32 {
+namespace {
+
+// Holds one COM interface pointer and releases it.
+template <typename Interface>
+class ComRef {
+ public:
+  ComRef() = default;
+  ComRef(const ComRef&) = delete;
+  ComRef& operator=(const ComRef&) = delete;
+  ~ComRef() {
+    if (pointer_ != nullptr) pointer_->Release();
+  }
+  Interface** Out() noexcept { return &pointer_; }
+  Interface* operator->() const noexcept { return pointer_; }
+  Interface* Get() const noexcept { return pointer_; }
+
+ private:
+  Interface* pointer_ = nullptr;
+};
+
+}  // namespace
+
+Picture::~Picture() {
+  if (bitmap_ != nullptr) DeleteObject(bitmap_);
+}
+
+bool Picture::Load(HINSTANCE instance, int resource_id) noexcept {
+  const HRSRC resource = FindResourceW(instance, MAKEINTRESOURCEW(resource_id), RT_RCDATA);
+  if (resource == nullptr) return false;
+  const HGLOBAL loaded = LoadResource(instance, resource);
+  const DWORD size = SizeofResource(instance, resource);
+  void* const data = loaded != nullptr ? LockResource(loaded) : nullptr;
+  if (data == nullptr || size == 0) return false;
+
+  ComRef<IWICImagingFactory> factory;
+  ComRef<IWICStream> stream;
+  ComRef<IWICBitmapDecoder> decoder;
+  ComRef<IWICBitmapFrameDecode> frame;
+  ComRef<IWICFormatConverter> converter;
+  UINT width = 0;
+  UINT height = 0;
+  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IWICImagingFactory,
+                              reinterpret_cast<void**>(factory.Out()))) ||
+      FAILED(factory->CreateStream(stream.Out())) ||
+      FAILED(stream->InitializeFromMemory(static_cast<BYTE*>(data), size)) ||
+      FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr,
+                                              WICDecodeMetadataCacheOnDemand, decoder.Out())) ||
+      FAILED(decoder->GetFrame(0, frame.Out())) ||
+      FAILED(factory->CreateFormatConverter(converter.Out())) ||
+      FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGR,
+                                   WICBitmapDitherTypeNone, nullptr, 0.0,
+                                   WICBitmapPaletteTypeCustom)) ||
+      FAILED(converter->GetSize(&width, &height)) || width == 0 || height == 0 ||
+      width > 0x4000 || height > 0x4000) {
+    return false;
+  }
+
+  // A top-down 32-bit DIB section receives the decoded rows.
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = static_cast<LONG>(width);
+  info.bmiHeader.biHeight = -static_cast<LONG>(height);
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap == nullptr) return false;
+  const UINT stride = width * 4;
+  if (FAILED(converter->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(bits)))) {
+    DeleteObject(bitmap);
+    return false;
+  }
+  if (bitmap_ != nullptr) DeleteObject(bitmap_);
+  bitmap_ = bitmap;
+  width_ = static_cast<int>(width);
+  height_ = static_cast<int>(height);
+  return true;
+}
+
+void Picture::Draw(HDC target, int x, int y) const noexcept {
+  if (bitmap_ == nullptr) return;
+  const HDC source = CreateCompatibleDC(target);
+  if (source == nullptr) return;
+  const HGDIOBJ previous = SelectObject(source, bitmap_);
+  BitBlt(target, x, y, width_, height_, source, 0, 0, SRCCOPY);
+  SelectObject(source, previous);
+  DeleteDC(source);
+}
+
+}  // namespace rescalc::win32
