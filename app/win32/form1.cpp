@@ -1,6 +1,7 @@
 #include "app/win32/form1.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "app/failure_message.h"
 #include "app/form_layout.h"
@@ -145,6 +146,15 @@ bool Form1::OnCreate() {
   LayOut();
   PlaceWindow({TwipsToPixelsAt(kFormLeftTwips, dpi_), TwipsToPixelsAt(kFormTopTwips, dpi_)});
   focus_ = FieldControl(Field::Text1);
+  // The class icons, also set on the window so that other programs (the
+  // task bar, the tests) can ask the window for them.
+  const auto icon = [this](int metric_x, int metric_y) {
+    return reinterpret_cast<LPARAM>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON,
+                                               GetSystemMetrics(metric_x),
+                                               GetSystemMetrics(metric_y), LR_DEFAULTCOLOR));
+  };
+  SendMessageW(hwnd_, WM_SETICON, ICON_BIG, icon(SM_CXICON, SM_CYICON));
+  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, icon(SM_CXSMICON, SM_CYSMICON));
 
   // The model starts from the controls' initial texts; its load handler
   // then empties the fields, before the window is first shown.

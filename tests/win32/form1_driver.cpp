@@ -1,0 +1,925 @@
+// Tests rescalc.exe from outside, as another program on the desktop sees
+// it: it starts the executable, finds Form1 by its caption, and drives it
+// with window messages.
+//
+//   form1_driver layout      RESCALC_EXE PICTURE
+//   form1_driver focus       RESCALC_EXE
+//   form1_driver calculations RESCALC_EXE
+//   form1_driver calculator  RESCALC_EXE FAKE_CALC_EXE
+//   form1_driver about-exit  RESCALC_EXE
+//   form1_driver resources   RESCALC_EXE ICON PICTURE
+//
+// Expected values come from the layout table and, where a result or a
+// message is computed, from the same core code the program links.
+
+#include <windows.h>
+#include <wincodec.h>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <cwchar>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/failure_message.h"
+#include "app/form_layout.h"
+#include "app/main_window.h"
+#include "app/version.h"
+#include "app/win32/control_ids.h"
+#include "app/win32/resource.h"
+#include "calc/field_value.h"
+#include "calc/solve.h"
+
+namespace {
+
+using rescalc::Command;
+using rescalc::ControlKind;
+using rescalc::ControlSpec;
+using rescalc::Field;
+using rescalc::FormControls;
+using rescalc::TwipsToPixels;
+namespace win32 = rescalc::win32;
+
+// ---- reporting ----------------------------------------------------------
+
+int failures = 0;
+
+void Print(const std::wstring& text) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
+                      nullptr, nullptr);
+  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+bool Check(bool ok, const std::wstring& what) {
+  if (!ok) {
+    ++failures;
+    Print(L"FAIL: " + what);
+  }
+  return ok;
+}
+
+std::wstring W(std::u16string_view text) {
+  return {reinterpret_cast<const wchar_t*>(text.data()), text.size()};
+}
+std::wstring W(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
+
+std::wstring Quote(const std::wstring& text) {
+  if (text.size() > 60) return L"\"" + text.substr(0, 40) + L"…\" (" + std::to_wstring(text.size()) + L" chars)";
+  return L"\"" + text + L"\"";
+}
+
+std::wstring RectText(const RECT& r) {
+  return L"(" + std::to_wstring(r.left) + L"," + std::to_wstring(r.top) + L")-(" +
+         std::to_wstring(r.right) + L"," + std::to_wstring(r.bottom) + L")";
+}
+
+// ---- waiting, always bounded --------------------------------------------
+
+bool WaitFor(const std::function<bool()>& done, DWORD milliseconds = 10000) {
+  const ULONGLONG deadline = GetTickCount64() + milliseconds;
+  for (;;) {
+    if (done()) return true;
+    if (GetTickCount64() >= deadline) return false;
+    Sleep(20);
+  }
+}
+
+// ---- windows of another process -----------------------------------------
+
+std::wstring ClassName(HWND window) {
+  wchar_t name[256] = {};
+  GetClassNameW(window, name, 256);
+  return name;
+}
+
+// A window's text through WM_GETTEXT, at any length.
+std::wstring Text(HWND window) {
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length)) {
+    Check(false, L"WM_GETTEXTLENGTH timed out");
+    return {};
+  }
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                      SMTO_ABORTIFHUNG, 5000, &copied);
+  text.resize(copied);
+  return text;
+}
+
+void SetText(HWND window, const std::wstring& text) {
+  DWORD_PTR result = 0;
+  Check(SendMessageTimeoutW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                            SMTO_ABORTIFHUNG, 5000, &result) != 0,
+        L"WM_SETTEXT timed out");
+}
+
+struct WindowSearch {
+  DWORD process;
+  const std::wstring* window_class;
+  const std::optional<std::wstring>* caption;
+  std::vector<HWND> found;
+};
+
+// An EnumWindows callback (stdcall on 32-bit x86, which a lambda is not).
+BOOL CALLBACK CollectWindow(HWND window, LPARAM param) {
+  auto& s = *reinterpret_cast<WindowSearch*>(param);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner != s.process || !IsWindowVisible(window)) return TRUE;
+  if (ClassName(window) != *s.window_class) return TRUE;
+  if (s.caption->has_value()) {
+    wchar_t title[256] = {};
+    GetWindowTextW(window, title, 256);
+    if (title != **s.caption) return TRUE;
+  }
+  s.found.push_back(window);
+  return TRUE;
+}
+
+// The process's visible top-level windows of a class, and with a caption.
+std::vector<HWND> TopLevelWindows(DWORD process, const std::wstring& window_class,
+                                  const std::optional<std::wstring>& caption = std::nullopt) {
+  WindowSearch search{process, &window_class, &caption, {}};
+  EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// ---- the program under test ---------------------------------------------
+
+// One run of rescalc.exe. Ends the process if it is still running.
+class App {
+ public:
+  explicit App(const std::wstring& exe, const std::wstring& directory = {}) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring command_line = L"\"" + exe + L"\"";
+    if (!CreateProcessW(exe.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        directory.empty() ? nullptr : directory.c_str(), &startup, &process_)) {
+      Check(false, L"cannot start " + exe + L" (error " + std::to_wstring(GetLastError()) + L")");
+      return;
+    }
+    const std::wstring caption = W(rescalc::kFormCaption);
+    // The first start in a new Wine prefix can take a while.
+    WaitFor(
+        [&] {
+          const auto found = TopLevelWindows(process_.dwProcessId, win32::kFormClassName, caption);
+          if (!found.empty()) form_ = found.front();
+          return form_ != nullptr;
+        },
+        60000);
+    Check(form_ != nullptr, L"Form1 (caption " + caption + L") did not appear");
+    if (form_ != nullptr) Sync();
+  }
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+  ~App() {
+    if (process_.hProcess == nullptr) return;
+    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+      TerminateProcess(process_.hProcess, 99);
+      WaitForSingleObject(process_.hProcess, 10000);
+    }
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+  }
+
+  [[nodiscard]] bool ok() const { return form_ != nullptr; }
+  [[nodiscard]] HWND form() const { return form_; }
+  [[nodiscard]] DWORD pid() const { return process_.dwProcessId; }
+  [[nodiscard]] DWORD thread() const { return process_.dwThreadId; }
+  [[nodiscard]] HANDLE process() const { return process_.hProcess; }
+
+  [[nodiscard]] HWND Control(const ControlSpec& spec) const {
+    return GetDlgItem(form_, win32::ControlId(static_cast<std::size_t>(&spec - FormControls().data())));
+  }
+  [[nodiscard]] HWND FieldControl(Field field) const { return Control(rescalc::ControlFor(field)); }
+  [[nodiscard]] HWND Button(Command command) const { return Control(rescalc::ControlFor(command)); }
+
+  // Waits until the program has handled everything sent to it so far.
+  void Sync() const {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(form_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 10000, &result);
+  }
+
+  std::array<std::wstring, rescalc::kFieldCount> Fields() const {
+    std::array<std::wstring, rescalc::kFieldCount> texts;
+    for (const Field field : rescalc::kAllFields) {
+      texts[rescalc::FieldIndex(field)] = Text(FieldControl(field));
+    }
+    return texts;
+  }
+  void SetFields(const std::array<std::wstring, rescalc::kFieldCount>& texts) const {
+    for (const Field field : rescalc::kAllFields) {
+      SetText(FieldControl(field), texts[rescalc::FieldIndex(field)]);
+    }
+  }
+
+  // Clicks a button and waits for its handler to return.
+  bool Click(Command command) const {
+    DWORD_PTR result = 0;
+    return Check(SendMessageTimeoutW(Button(command), BM_CLICK, 0, 0, SMTO_NORMAL, 15000,
+                                     &result) != 0,
+                 L"the click on " + W(rescalc::ControlFor(command).name) + L" did not return");
+  }
+
+  // Clicks a button whose handler must open the warning box; returns the
+  // box's text (and closes the box), or nothing if no box came.
+  std::optional<std::wstring> ClickForWarning(Command command) const {
+    PostMessageW(Button(command), BM_CLICK, 0, 0);
+    HWND box = nullptr;
+    WaitFor([&] {
+      const auto boxes = TopLevelWindows(pid(), L"#32770", W(rescalc::kMessageTitle));
+      if (!boxes.empty()) box = boxes.front();
+      return box != nullptr;
+    });
+    if (!Check(box != nullptr, L"no warning box titled " + W(rescalc::kMessageTitle) +
+                                   L" after clicking " + W(rescalc::ControlFor(command).name))) {
+      return std::nullopt;
+    }
+    Check(GetWindow(box, GW_OWNER) == form_, L"the warning box is not owned by Form1");
+    std::wstring text = Text(GetDlgItem(box, 0xFFFF));  // the message box's text control
+    if (text.empty()) {
+      // Fall back to the longest static text in the box.
+      for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+           child = GetWindow(child, GW_HWNDNEXT)) {
+        if (_wcsicmp(ClassName(child).c_str(), L"Static") == 0) {
+          std::wstring t = Text(child);
+          if (t.size() > text.size()) text = t;
+        }
+      }
+    }
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    Check(WaitFor([&] { return !IsWindow(box); }), L"the warning box did not close");
+    Sync();
+    return text;
+  }
+
+ private:
+  PROCESS_INFORMATION process_{};
+  HWND form_ = nullptr;
+};
+
+HWND FocusOf(const App& app) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(app.thread(), &info) ? info.hwndFocus : nullptr;
+}
+
+std::wstring NameOf(const App& app, HWND control) {
+  for (const ControlSpec& spec : FormControls()) {
+    if (app.Control(spec) == control) return W(spec.name);
+  }
+  return control == nullptr ? L"(none)" : L"(not a control of Form1)";
+}
+
+void PostKey(HWND window, WPARAM key) {
+  PostMessageW(window, WM_KEYDOWN, key, 1);
+  PostMessageW(window, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+}
+
+// ---- files ----------------------------------------------------------------
+
+std::vector<unsigned char> ReadFile(const std::wstring& path) {
+  std::vector<unsigned char> bytes;
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return bytes;
+  LARGE_INTEGER size{};
+  GetFileSizeEx(file, &size);
+  bytes.resize(static_cast<std::size_t>(size.QuadPart));
+  DWORD read = 0;
+  if (!bytes.empty()) ::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+  bytes.resize(read);
+  CloseHandle(file);
+  return bytes;
+}
+
+// The colour of pixel (x, y) of a 32-bit decoding of a picture file.
+std::optional<COLORREF> PicturePixel(const std::wstring& path, UINT x, UINT y) {
+  IWICImagingFactory* factory = nullptr;
+  IWICBitmapDecoder* decoder = nullptr;
+  IWICBitmapFrameDecode* frame = nullptr;
+  IWICFormatConverter* converter = nullptr;
+  std::optional<COLORREF> colour;
+  BYTE bgrx[4] = {};
+  const WICRect rect{static_cast<INT>(x), static_cast<INT>(y), 1, 1};
+  if (SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                 IID_IWICImagingFactory, reinterpret_cast<void**>(&factory))) &&
+      SUCCEEDED(factory->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ,
+                                                   WICDecodeMetadataCacheOnDemand, &decoder)) &&
+      SUCCEEDED(decoder->GetFrame(0, &frame)) &&
+      SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
+      SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone,
+                                      nullptr, 0.0, WICBitmapPaletteTypeCustom)) &&
+      SUCCEEDED(converter->CopyPixels(&rect, 4, 4, bgrx))) {
+    colour = RGB(bgrx[2], bgrx[1], bgrx[0]);
+  }
+  if (converter) converter->Release();
+  if (frame) frame->Release();
+  if (decoder) decoder->Release();
+  if (factory) factory->Release();
+  return colour;
+}
+
+COLORREF ScreenPixel(POINT point) {
+  const HDC screen = GetDC(nullptr);
+  const COLORREF colour = GetPixel(screen, point.x, point.y);
+  ReleaseDC(nullptr, screen);
+  return colour;
+}
+
+std::wstring ColourText(COLORREF c) {
+  wchar_t text[16];
+  swprintf(text, 16, L"#%02x%02x%02x", GetRValue(c), GetGValue(c), GetBValue(c));
+  return text;
+}
+
+// ---- layout: the window, every control, the start state -----------------
+
+void TestLayout(const std::wstring& exe, const std::wstring& picture) {
+  const HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  if (!Check(dpi == 96, L"the layout is checked at 96 DPI, the display has " + std::to_wstring(dpi))) return;
+
+  App app(exe);
+  if (!app.ok()) return;
+  const HWND form = app.form();
+
+  // The window: fixed frame, client area from the layout, where the layout puts it.
+  const LONG style = GetWindowLongW(form, GWL_STYLE);
+  Check((style & WS_THICKFRAME) == 0, L"Form1 can be resized");
+  Check((style & WS_MAXIMIZEBOX) == 0, L"Form1 has a maximize box");
+  Check((style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX)) == (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX),
+        L"Form1 lacks its caption, system menu or minimize box");
+  RECT client{};
+  GetClientRect(form, &client);
+  const RECT expected_client{0, 0, TwipsToPixels(rescalc::kClientWidthTwips, dpi),
+                             TwipsToPixels(rescalc::kClientHeightTwips, dpi)};
+  Check(EqualRect(&client, &expected_client) != 0,
+        L"client area " + RectText(client) + L", expected " + RectText(expected_client));
+  POINT origin{0, 0};
+  ClientToScreen(form, &origin);
+  Check(origin.x == TwipsToPixels(rescalc::kFormLeftTwips, dpi) &&
+            origin.y == TwipsToPixels(rescalc::kFormTopTwips, dpi),
+        L"client area at (" + std::to_wstring(origin.x) + L"," + std::to_wstring(origin.y) +
+            L"), the layout puts it at (" + std::to_wstring(TwipsToPixels(rescalc::kFormLeftTwips, dpi)) +
+            L"," + std::to_wstring(TwipsToPixels(rescalc::kFormTopTwips, dpi)) + L")");
+
+  // Each control: class, rectangle, caption, tab stop, no default button.
+  for (const ControlSpec& spec : FormControls()) {
+    const std::wstring name = W(spec.name);
+    const HWND control = app.Control(spec);
+    if (!Check(control != nullptr, name + L" is missing")) continue;
+    const wchar_t* expected_class = spec.kind == ControlKind::Label       ? L"Static"
+                                    : spec.kind == ControlKind::TextField ? L"Edit"
+                                                                          : L"Button";
+    Check(_wcsicmp(ClassName(control).c_str(), expected_class) == 0,
+          name + L" is a " + ClassName(control) + L", expected " + expected_class);
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&rect), 2);
+    // Position, width and height are each converted from twips.
+    const int left = TwipsToPixels(spec.rect.left, dpi);
+    const int top = TwipsToPixels(spec.rect.top, dpi);
+    const RECT expected{left, top, left + TwipsToPixels(spec.rect.width, dpi),
+                        top + TwipsToPixels(spec.rect.height, dpi)};
+    Check(EqualRect(&rect, &expected) != 0,
+          name + L" at " + RectText(rect) + L", expected " + RectText(expected));
+    const LONG control_style = GetWindowLongW(control, GWL_STYLE);
+    const bool tab_stop = (control_style & WS_TABSTOP) != 0;
+    Check(tab_stop == (spec.kind != ControlKind::Label),
+          name + (tab_stop ? L" is a tab stop" : L" is not a tab stop"));
+    if (spec.kind == ControlKind::Button) {
+      Check((control_style & BS_TYPEMASK) == BS_PUSHBUTTON, name + L" is not a plain push button");
+    }
+    if (spec.kind == ControlKind::TextField) {
+      DWORD_PTR limit = 0;
+      SendMessageTimeoutW(control, EM_GETLIMITTEXT, 0, 0, SMTO_ABORTIFHUNG, 5000, &limit);
+      Check(limit >= 0x7FFFFFFE, name + L" has a length limit of " + std::to_wstring(limit));
+    } else {
+      Check(Text(control) == W(spec.caption),
+            name + L" reads " + Quote(Text(control)) + L", expected " + Quote(W(spec.caption)));
+    }
+  }
+
+  // Creation order (the order of the children) is the tab order.
+  std::size_t place = 0;
+  for (HWND child = GetWindow(form, GW_CHILD); child != nullptr && place < FormControls().size();
+       child = GetWindow(child, GW_HWNDNEXT), ++place) {
+    const ControlSpec* expected = rescalc::ControlsInTabOrder()[place];
+    Check(child == app.Control(*expected),
+          L"child " + std::to_wstring(place) + L" is " + NameOf(app, child) + L", expected " + W(expected->name));
+  }
+
+  // Start: the load handler has emptied every field.
+  for (const Field field : rescalc::kAllFields) {
+    const std::wstring text = Text(app.FieldControl(field));
+    Check(text.empty(), W(rescalc::ControlFor(field).name) + L" starts with " + Quote(text));
+  }
+
+  // Drawing: the picture unscaled at the top-left (two pixels no control
+  // covers), the labels on their own background.
+  app.Sync();
+  for (const POINT at : {POINT{4, 4}, POINT{expected_client.right - 4, expected_client.bottom - 4}}) {
+    const auto want = PicturePixel(picture, static_cast<UINT>(at.x), static_cast<UINT>(at.y));
+    if (!Check(want.has_value(), L"cannot decode " + picture)) break;
+    POINT screen_at = at;
+    ClientToScreen(form, &screen_at);
+    COLORREF got = 0;
+    const bool same = WaitFor([&] { return (got = ScreenPixel(screen_at)) == *want; }, 5000);
+    Check(same, L"client pixel (" + std::to_wstring(at.x) + L"," + std::to_wstring(at.y) + L") is " +
+                    ColourText(got) + L", the picture has " + ColourText(*want) + L" there");
+  }
+  const HWND label = app.Control(FormControls().front());
+  RECT label_rect{};
+  GetWindowRect(label, &label_rect);
+  const POINT corner{label_rect.right - 2, label_rect.bottom - 2};
+  COLORREF got = 0;
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  Check(WaitFor([&] { return (got = ScreenPixel(corner)) == face; }, 5000),
+        W(FormControls().front().name) + L"'s background is " + ColourText(got) + L", expected the button face " +
+            ColourText(face));
+}
+
+// ---- focus: Text1 first, then Tab through fields and buttons ------------
+
+void TestFocus(const std::wstring& exe) {
+  App app(exe);
+  if (!app.ok()) return;
+  std::vector<HWND> chain;
+  for (const ControlSpec* spec : rescalc::ControlsInTabOrder()) {
+    if (spec->kind != ControlKind::Label) chain.push_back(app.Control(*spec));
+  }
+  HWND focus = nullptr;
+  WaitFor([&] { return (focus = FocusOf(app)) == app.FieldControl(Field::Text1); }, 5000);
+  Check(focus == app.FieldControl(Field::Text1), L"the focus starts on " + NameOf(app, focus) + L", not Text1");
+
+  // Tab is handled by IsDialogMessage in the message loop, from a posted
+  // key message as from the keyboard. Two rounds: after the last button
+  // the focus comes back to Text1.
+  for (std::size_t step = 1; step <= 2 * chain.size(); ++step) {
+    const HWND expected = chain[step % chain.size()];
+    PostKey(FocusOf(app), VK_TAB);
+    WaitFor([&] { return (focus = FocusOf(app)) == expected; }, 5000);
+    if (!Check(focus == expected, L"Tab number " + std::to_wstring(step) + L" went to " +
+                                      NameOf(app, focus) + L", expected " + NameOf(app, expected))) {
+      break;
+    }
+  }
+
+  // The focus is back on Text1. No button is the default or the cancel
+  // button: Enter and Escape in a field click nothing (IsDialogMessage
+  // turns them into IDOK and IDCANCEL, which Form1 ignores), and tabbing
+  // over the buttons has made none of them the default.
+  const HWND text1 = app.FieldControl(Field::Text1);
+  SetText(text1, L"6");
+  for (const WPARAM key : {VK_RETURN, VK_ESCAPE}) {
+    const std::wstring name = key == VK_RETURN ? L"Enter" : L"Escape";
+    PostKey(text1, key);
+    app.Sync();
+    Sleep(300);
+    app.Sync();
+    Check(WaitForSingleObject(app.process(), 0) == WAIT_TIMEOUT && IsWindow(app.form()),
+          name + L" in Text1 ended the program");
+    Check(TopLevelWindows(app.pid(), L"#32770").empty(), name + L" in Text1 opened a message box");
+    Check(app.Fields() == std::array<std::wstring, rescalc::kFieldCount>{L"6", L"", L"", L"", L"", L"", L""},
+          name + L" in Text1 changed the fields");
+    Check(FocusOf(app) == text1, name + L" in Text1 moved the focus to " + NameOf(app, FocusOf(app)));
+  }
+  for (const ControlSpec& spec : FormControls()) {
+    if (spec.kind != ControlKind::Button) continue;
+    Check((GetWindowLongW(app.Control(spec), GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON,
+          W(spec.name) + L" became a default button");
+  }
+}
+
+// ---- calculations, faults, texts ----------------------------------------
+
+using Texts = std::array<std::wstring, rescalc::kFieldCount>;
+
+// The text the core writes for a result, to check a field to the last digit.
+std::wstring Written(const rescalc::SolveResult& result) {
+  return W(rescalc::WriteFieldValue(result.value));
+}
+
+struct CalculationCase {
+  const wchar_t* what;
+  Command button;
+  Texts before;
+  Texts after;  // every field after the click
+};
+
+// The message for a failure, as the core words it.
+std::wstring MessageFor(const std::function<void()>& failing) {
+  try {
+    failing();
+  } catch (...) {
+    return W(rescalc::FailureMessage(std::current_exception()));
+  }
+  Check(false, L"the core did not fail where the test expects it to");
+  return {};
+}
+
+struct FaultCase {
+  const wchar_t* what;
+  Command button;
+  Texts before;
+  std::wstring message;
+};
+
+void TestCalculations(const std::wstring& exe) {
+  App app(exe);
+  if (!app.ok()) return;
+
+  // Padded with 40000 spaces: far beyond an edit control's default limit
+  // and any fixed buffer, and read in full only if the whole text arrives.
+  const std::wstring long_six = std::wstring(40000, L' ') + L"6";
+  const std::wstring two_thirds = Written(rescalc::SolveParallel(1, 2, 0));
+
+  const std::vector<CalculationCase> cases{
+      {L"parallel: result", Command::Command1, {L"6", L"3", L"", L"", L"", L"", L""}, {L"6", L"3", L"2", L"", L"", L"", L""}},
+      {L"parallel: R1A", Command::Command1, {L"", L"3", L"2", L"", L"", L"", L""}, {L"6", L"3", L"2", L"", L"", L"", L""}},
+      {L"parallel: negative R1A", Command::Command1, {L"", L"2", L"3", L"", L"", L"", L""}, {L"-6", L"2", L"3", L"", L"", L"", L""}},
+      {L"parallel: R1B", Command::Command1, {L"6", L"", L"2", L"", L"", L"", L""}, {L"6", L"3", L"2", L"", L"", L"", L""}},
+      {L"parallel: exact 0.75", Command::Command1, {L"1", L"3", L"", L"", L"", L"", L""}, {L"1", L"3", L"0.75", L"", L"", L"", L""}},
+      {L"parallel: 15 digits", Command::Command1, {L"1", L"2", L"", L"", L"", L"", L""}, {L"1", L"2", two_thirds, L"", L"", L"", L""}},
+      {L"parallel: units and multipliers", Command::Command1, {L"6kΩ", L"3k", L"", L"", L"", L"", L""}, {L"6kΩ", L"3k", L"2000", L"", L"", L"", L""}},
+      {L"parallel: full-width digits", Command::Command1, {L"６", L"３", L"", L"", L"", L"", L""}, {L"６", L"３", L"2", L"", L"", L"", L""}},
+      {L"parallel: a 40001-character field", Command::Command1, {long_six, L"3", L"", L"", L"", L"", L""}, {long_six, L"3", L"2", L"", L"", L"", L""}},
+      {L"parallel leaves the divider alone", Command::Command1, {L"6", L"3", L"", L"1", L"2", L"3", L"4"}, {L"6", L"3", L"2", L"1", L"2", L"3", L"4"}},
+      {L"divider: VCC", Command::Command2, {L"", L"", L"", L"3", L"1", L"", L"1.25"}, {L"", L"", L"", L"3", L"1", L"5", L"1.25"}},
+      {L"divider: VREF", Command::Command2, {L"", L"", L"", L"3", L"1", L"5", L""}, {L"", L"", L"", L"3", L"1", L"5", L"1.25"}},
+      {L"divider: R1", Command::Command2, {L"", L"", L"", L"", L"1", L"5", L"1.25"}, {L"", L"", L"", L"3", L"1", L"5", L"1.25"}},
+      {L"divider: R2", Command::Command2, {L"", L"", L"", L"3", L"", L"5", L"1.25"}, {L"", L"", L"", L"3", L"1", L"5", L"1.25"}},
+      {L"divider leaves the parallel group alone", Command::Command2, {L"7", L"8", L"9", L"3", L"1", L"", L"1.25"}, {L"7", L"8", L"9", L"3", L"1", L"5", L"1.25"}},
+      {L"clear", Command::Command3, {L"1", L"2", L"3", L"4", L"5", L"6", L"7"}, {L"", L"", L"", L"", L"", L"", L""}},
+  };
+  for (const CalculationCase& c : cases) {
+    app.SetFields(c.before);
+    if (!app.Click(c.button)) continue;
+    Check(TopLevelWindows(app.pid(), L"#32770").empty(), std::wstring(c.what) + L": a message box opened");
+    const Texts got = app.Fields();
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      Check(got[i] == c.after[i], std::wstring(c.what) + L": Text" + std::to_wstring(i + 1) + L" is " +
+                                      Quote(got[i]) + L", expected " + Quote(c.after[i]));
+    }
+  }
+
+  // Faults: the warning box with the core's message, then every field as it was.
+  const std::wstring not_a_number = L"abc1😀";
+  const std::vector<FaultCase> faults{
+      {L"parallel: R1A·R1B overflows", Command::Command1, {L"1e300", L"1e300", L"", L"4", L"5", L"6", L"7"},
+       MessageFor([] { (void)rescalc::SolveParallel(1e300, 1e300, 0); })},
+      {L"divider: zero divisor", Command::Command2, {L"1", L"2", L"3", L"3", L"", L"5", L"5"},
+       MessageFor([] { (void)rescalc::SolveDivider(3, 0, 5, 5); })},
+      {L"parallel: not a number, quoted back exactly", Command::Command1, {not_a_number, L"3", L"", L"", L"", L"", L""},
+       MessageFor([&] {
+         const std::u16string text(not_a_number.begin(), not_a_number.end());
+         try {
+           (void)rescalc::ReadFieldValue(text);
+         } catch (const rescalc::FieldValueError& error) {
+           throw rescalc::FieldInputError(Field::Text1, error, text);
+         }
+       })},
+  };
+  for (const FaultCase& c : faults) {
+    app.SetFields(c.before);
+    const auto message = app.ClickForWarning(c.button);
+    if (message) {
+      Check(*message == c.message, std::wstring(c.what) + L": the warning reads " + Quote(*message) +
+                                       L", expected " + Quote(c.message));
+    }
+    const Texts got = app.Fields();
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      Check(got[i] == c.before[i], std::wstring(c.what) + L": Text" + std::to_wstring(i + 1) + L" changed to " +
+                                       Quote(got[i]) + L" from " + Quote(c.before[i]));
+    }
+  }
+  // The program keeps running and calculating.
+  app.SetFields({L"6", L"3", L"", L"", L"", L"", L""});
+  if (app.Click(Command::Command1)) {
+    Check(Text(app.FieldControl(Field::Text3)) == L"2", L"no calculation after the faults");
+  }
+}
+
+// ---- Command4: the calculator from the search path, never from the
+// current directory ----------------------------------------------------------
+
+std::wstring Environment(const wchar_t* name) {
+  std::wstring value(32768, L'\0');
+  const DWORD length = GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
+  value.resize(length < value.size() ? length : 0);
+  return value;
+}
+
+std::vector<std::wstring> LogLines(const std::wstring& log) {
+  const std::vector<unsigned char> bytes = ReadFile(log);
+  std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
+  if (!text.empty()) std::memcpy(text.data(), bytes.data(), text.size() * sizeof(wchar_t));
+  std::vector<std::wstring> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(L'\n', start)) != std::wstring::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+void TestCalculator(const std::wstring& exe, const std::wstring& fake_calc) {
+  // Wine's own calc.exe has been taken out of this prefix's system
+  // directory, so the fake on PATH is the one a correct search finds.
+  wchar_t system[MAX_PATH] = {};
+  wchar_t windows[MAX_PATH] = {};
+  GetSystemDirectoryW(system, MAX_PATH);
+  GetWindowsDirectoryW(windows, MAX_PATH);
+  const std::wstring system_path = std::wstring(system) + L";" + windows;
+  wchar_t found[MAX_PATH] = {};
+  if (!Check(SearchPathW(system_path.c_str(), L"calc.exe", nullptr, MAX_PATH, found, nullptr) == 0,
+             L"a calc.exe is in the system directories: " + std::wstring(found))) {
+    return;
+  }
+
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  const std::wstring root = std::wstring(temp) + L"rescalc-calc-" + std::to_wstring(GetCurrentProcessId());
+  const std::wstring on_path = root + L"\\bin";
+  const std::wstring planted = root + L"\\planted";
+  CreateDirectoryW(root.c_str(), nullptr);
+  CreateDirectoryW(on_path.c_str(), nullptr);
+  CreateDirectoryW(planted.c_str(), nullptr);
+  const std::wstring good = on_path + L"\\calc.exe";
+  const std::wstring bad = planted + L"\\calc.exe";
+  if (!Check(CopyFileW(fake_calc.c_str(), good.c_str(), FALSE) && CopyFileW(fake_calc.c_str(), bad.c_str(), FALSE),
+             L"cannot copy the fake calc.exe")) {
+    return;
+  }
+  const std::wstring log = root + L"\\calc.log";
+  const std::wstring release_name = L"rescalc-fake-calc-" + std::to_wstring(GetCurrentProcessId());
+  const HANDLE release = CreateEventW(nullptr, TRUE, FALSE, release_name.c_str());
+  SetEnvironmentVariableW(L"RESCALC_FAKE_CALC_LOG", log.c_str());
+  SetEnvironmentVariableW(L"RESCALC_FAKE_CALC_RELEASE", release_name.c_str());
+  const std::wstring path = Environment(L"PATH");
+
+  // On PATH, with a planted copy in the current directory: the one on
+  // PATH starts, minimized with the focus, and the click does not wait for it.
+  {
+    DeleteFileW(log.c_str());
+    SetEnvironmentVariableW(L"PATH", (on_path + L";" + path).c_str());
+    App app(exe, planted);
+    if (app.ok() && app.Click(Command::Command4)) {
+      Check(TopLevelWindows(app.pid(), L"#32770").empty(), L"Command4 with calc.exe on PATH opened a message box");
+      std::vector<std::wstring> lines;
+      WaitFor([&] { return !(lines = LogLines(log)).empty(); }, 15000);
+      // The click has returned while the fake still waits to be released.
+      if (Check(lines.size() == 1, L"expected one calc.exe started, got " + std::to_wstring(lines.size()))) {
+        Print(L"calc.exe started as: " + lines.front());
+        // "FLAGS SHOW PATH"
+        const std::wstring& line = lines.front();
+        wchar_t* end = nullptr;
+        const unsigned long flags = std::wcstoul(line.c_str(), &end, 10);
+        const unsigned long show = std::wcstoul(end, &end, 10);
+        const bool parsed = *end == L' ';
+        const std::wstring started = parsed ? std::wstring(end + 1) : std::wstring();
+        Check(parsed && _wcsicmp(started.c_str(), good.c_str()) == 0,
+              L"started " + started + L", expected " + good);
+        Check(parsed && flags == STARTF_USESHOWWINDOW, L"STARTF_USESHOWWINDOW is not set");
+        Check(parsed && show == 2, L"show state " + std::to_wstring(show) + L", expected 2 (SW_SHOWMINIMIZED)");
+      }
+    }
+    SetEvent(release);
+  }
+
+  // Only the planted copy, in the current directory, and "." on PATH: it
+  // must not start; the click fails with the warning and changes nothing.
+  {
+    ResetEvent(release);
+    DeleteFileW(log.c_str());
+    SetEnvironmentVariableW(L"PATH", (L".;" + path).c_str());
+    App app(exe, planted);
+    if (app.ok()) {
+      app.SetFields({L"1", L"", L"", L"", L"", L"", L"7"});
+      const auto message = app.ClickForWarning(Command::Command4);
+      const std::wstring start = MessageFor([] { throw rescalc::ProgramStartError(u"calc.exe", u""); });
+      if (message) {
+        Check(message->rfind(start, 0) == 0 && message->size() > start.size(),
+              L"the warning reads " + Quote(*message) + L", expected " + Quote(start) + L" and why");
+      }
+      Check(app.Fields() == Texts{L"1", L"", L"", L"", L"", L"", L"7"}, L"a failed start changed the fields");
+      Sleep(1000);
+      const auto lines = LogLines(log);
+      Check(lines.empty(), L"the calc.exe planted in the current directory ran: " +
+                               (lines.empty() ? std::wstring() : lines.front()));
+    }
+    SetEvent(release);
+  }
+  SetEnvironmentVariableW(L"PATH", path.c_str());
+  CloseHandle(release);
+  Sleep(500);  // let the fakes exit before their files go
+  DeleteFileW(good.c_str());
+  DeleteFileW(bad.c_str());
+  DeleteFileW(log.c_str());
+  RemoveDirectoryW(on_path.c_str());
+  RemoveDirectoryW(planted.c_str());
+  RemoveDirectoryW(root.c_str());
+}
+
+// ---- About, and the two ways out ----------------------------------------
+
+void TestAboutAndExit(const std::wstring& exe) {
+  {
+    App app(exe);
+    if (!app.ok()) return;
+    const auto about_windows = [&] { return TopLevelWindows(app.pid(), win32::kAboutClassName); };
+    if (!app.Click(Command::Command5)) return;
+    std::vector<HWND> abouts;
+    WaitFor([&] { return !(abouts = about_windows()).empty(); }, 10000);
+    if (!Check(abouts.size() == 1, L"Command5 opened " + std::to_wstring(abouts.size()) + L" About windows")) return;
+    const HWND about = abouts.front();
+    Check(GetWindow(about, GW_OWNER) == app.form(), L"the About window is not owned by Form1");
+    Check(Text(GetDlgItem(about, win32::kAboutNameId)) == W(rescalc::kFormCaption), L"the About window lacks the program's name");
+    Check(Text(GetDlgItem(about, win32::kAboutVersionId)).find(W(rescalc::kVersionText)) != std::wstring::npos,
+          L"the About window lacks the version " + W(rescalc::kVersionText));
+    Check(!Text(GetDlgItem(about, win32::kAboutDescriptionId)).empty(), L"the About window says nothing about the program");
+    Check(!Text(GetDlgItem(about, win32::kAboutCloseId)).empty(), L"the About window has no close button");
+
+    // Modeless: Form1 calculates while it is open.
+    app.SetFields({L"6", L"3", L"", L"", L"", L"", L""});
+    if (app.Click(Command::Command1)) {
+      Check(Text(app.FieldControl(Field::Text3)) == L"2", L"Form1 does not calculate while About is open");
+    }
+    // One instance: a second click brings the same window to the front.
+    if (app.Click(Command::Command5)) {
+      abouts = about_windows();
+      Check(abouts.size() == 1 && abouts.front() == about,
+            L"a second click left " + std::to_wstring(abouts.size()) + L" About windows");
+      Check(WaitFor([&] { return GetForegroundWindow() == about; }, 5000),
+            L"a second click did not bring the About window to the front");
+    }
+    // The close button closes it, and Escape closes the next one.
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(GetDlgItem(about, win32::kAboutCloseId), BM_CLICK, 0, 0, SMTO_NORMAL, 10000, &result);
+    Check(WaitFor([&] { return !IsWindow(about); }), L"the close button did not close the About window");
+    if (app.Click(Command::Command5)) {
+      HWND again = nullptr;
+      WaitFor([&] { abouts = about_windows(); again = abouts.empty() ? nullptr : abouts.front(); return again != nullptr; });
+      if (Check(again != nullptr, L"Command5 did not open the About window again")) {
+        PostKey(GetDlgItem(again, win32::kAboutCloseId), VK_ESCAPE);
+        Check(WaitFor([&] { return !IsWindow(again); }), L"Escape did not close the About window");
+      }
+    }
+    Check(IsWindow(app.form()) && WaitForSingleObject(app.process(), 0) == WAIT_TIMEOUT,
+          L"closing the About window ended the program");
+  }
+  // Command6 and the close box end the program.
+  for (const bool close_box : {false, true}) {
+    App app(exe);
+    if (!app.ok()) continue;
+    const std::wstring how = close_box ? L"the close box" : L"Command6";
+    if (close_box) {
+      PostMessageW(app.form(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    } else {
+      PostMessageW(app.Button(Command::Command6), BM_CLICK, 0, 0);
+    }
+    if (Check(WaitForSingleObject(app.process(), 15000) == WAIT_OBJECT_0, how + L" did not end the program")) {
+      DWORD code = 1;
+      GetExitCodeProcess(app.process(), &code);
+      Check(code == 0, how + L": exit code " + std::to_wstring(code));
+    }
+  }
+}
+
+// ---- resources of the executable ----------------------------------------
+
+#pragma pack(push, 2)
+struct IconDirEntry {  // in an .ico file
+  BYTE width, height, colours, reserved;
+  WORD planes, bit_count;
+  DWORD bytes, offset;
+};
+struct GroupIconEntry {  // in an RT_GROUP_ICON resource
+  BYTE width, height, colours, reserved;
+  WORD planes, bit_count;
+  DWORD bytes;
+  WORD id;
+};
+#pragma pack(pop)
+
+std::vector<unsigned char> Resource(HMODULE module, const wchar_t* type, const wchar_t* name,
+                                    std::optional<WORD> language = std::nullopt) {
+  const HRSRC found = language ? FindResourceExW(module, type, name, *language) : FindResourceW(module, name, type);
+  if (found == nullptr) return {};
+  const HGLOBAL loaded = LoadResource(module, found);
+  const auto* data = static_cast<const unsigned char*>(LockResource(loaded));
+  return data == nullptr ? std::vector<unsigned char>() : std::vector<unsigned char>(data, data + SizeofResource(module, found));
+}
+
+std::wstring VersionString(const std::vector<unsigned char>& info, const wchar_t* name) {
+  void* value = nullptr;
+  UINT length = 0;
+  const std::wstring query = std::wstring(L"\\StringFileInfo\\080404B0\\") + name;
+  if (!VerQueryValueW(info.data(), query.c_str(), &value, &length) || length == 0) return {};
+  return std::wstring(static_cast<const wchar_t*>(value), length - 1);
+}
+
+void TestResources(const std::wstring& exe, const std::wstring& icon_path, const std::wstring& picture_path) {
+  // The version record, in Simplified Chinese.
+  DWORD handle = 0;
+  std::vector<unsigned char> info(GetFileVersionInfoSizeW(exe.c_str(), &handle));
+  if (Check(!info.empty() && GetFileVersionInfoW(exe.c_str(), 0, static_cast<DWORD>(info.size()), info.data()),
+            L"no version resource")) {
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    const DWORD high = MAKELONG(rescalc::kVersionMinor, rescalc::kVersionMajor);
+    const DWORD low = MAKELONG(rescalc::kVersionTweak, rescalc::kVersionPatch);
+    if (Check(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) && fixed != nullptr,
+              L"no fixed version information")) {
+      Check(fixed->dwFileVersionMS == high && fixed->dwFileVersionLS == low, L"the file version is not " + W(rescalc::kVersionText));
+      Check(fixed->dwProductVersionMS == high && fixed->dwProductVersionLS == low, L"the product version is not " + W(rescalc::kVersionText));
+    }
+    WORD* translation = nullptr;
+    Check(VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length) &&
+              length == 4 && translation[0] == 0x0804 && translation[1] == 1200,
+          L"the translation is not 0x0804, code page 1200");
+    for (const wchar_t* name : {L"FileVersion", L"ProductVersion"}) {
+      Check(VersionString(info, name) == W(rescalc::kVersionText), std::wstring(name) + L" reads " + Quote(VersionString(info, name)));
+    }
+    Check(VersionString(info, L"ProductName") == W(rescalc::kFormCaption), L"ProductName reads " + Quote(VersionString(info, L"ProductName")));
+  }
+
+  const HMODULE module = LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (!Check(module != nullptr, L"cannot load " + exe + L" as a data file")) return;
+  const WORD chinese = MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED);
+  Check(!Resource(module, RT_VERSION, MAKEINTRESOURCEW(VS_VERSION_INFO), chinese).empty(),
+        L"the version resource is not in language 0x0804");
+
+  // The icon: the three images of the icon file, byte for byte.
+  const std::vector<unsigned char> ico = ReadFile(icon_path);
+  const std::vector<unsigned char> group = Resource(module, RT_GROUP_ICON, MAKEINTRESOURCEW(IDI_APP));
+  if (Check(ico.size() > 6 && group.size() > 6, L"no icon file or no icon resource")) {
+    const WORD file_count = *reinterpret_cast<const WORD*>(&ico[4]);
+    const WORD count = *reinterpret_cast<const WORD*>(&group[4]);
+    Check(file_count == 3, L"the icon file holds " + std::to_wstring(file_count) + L" images");
+    if (Check(count == file_count && group.size() >= 6 + count * sizeof(GroupIconEntry),
+              L"the icon resource holds " + std::to_wstring(count) + L" images")) {
+      for (WORD i = 0; i < count; ++i) {
+        IconDirEntry file{};
+        GroupIconEntry res{};
+        std::memcpy(&file, &ico[6 + i * sizeof file], sizeof file);
+        std::memcpy(&res, &group[6 + i * sizeof res], sizeof res);
+        const std::wstring which = L"icon image " + std::to_wstring(i + 1) + L" (" + std::to_wstring(file.width) + L"×" +
+                                   std::to_wstring(file.height) + L", " + std::to_wstring(file.bit_count) + L" bit)";
+        Check(res.width == file.width && res.height == file.height && res.colours == file.colours &&
+                  res.bit_count == file.bit_count && res.bytes == file.bytes,
+              which + L": the directory entries differ");
+        const std::vector<unsigned char> image = Resource(module, RT_ICON, MAKEINTRESOURCEW(res.id));
+        Check(file.offset + file.bytes <= ico.size() &&
+                  image == std::vector<unsigned char>(ico.begin() + file.offset, ico.begin() + file.offset + file.bytes),
+              which + L": the image differs from the icon file");
+      }
+    }
+  }
+  // The picture, as it is in the file.
+  Check(Resource(module, RT_RCDATA, MAKEINTRESOURCEW(IDR_BACKGROUND)) == ReadFile(picture_path),
+        L"the RCDATA picture differs from " + picture_path);
+  // The manifest: common controls 6, per-monitor-v2 DPI awareness.
+  const std::vector<unsigned char> manifest = Resource(module, RT_MANIFEST, MAKEINTRESOURCEW(1));
+  const std::string text(manifest.begin(), manifest.end());
+  Check(text.find("Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"") != std::string::npos,
+        L"the manifest does not ask for common controls version 6");
+  Check(text.find("PerMonitorV2") != std::string::npos, L"the manifest does not declare per-monitor-v2 DPI awareness");
+  FreeLibrary(module);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const std::wstring test = argc > 1 ? argv[1] : L"";
+  const auto arg = [&](int i) { return i < argc ? std::wstring(argv[i]) : std::wstring(); };
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  if (test == L"layout" && argc == 4) {
+    TestLayout(arg(2), arg(3));
+  } else if (test == L"focus" && argc == 3) {
+    TestFocus(arg(2));
+  } else if (test == L"calculations" && argc == 3) {
+    TestCalculations(arg(2));
+  } else if (test == L"calculator" && argc == 4) {
+    TestCalculator(arg(2), arg(3));
+  } else if (test == L"about-exit" && argc == 3) {
+    TestAboutAndExit(arg(2));
+  } else if (test == L"resources" && argc == 5) {
+    TestResources(arg(2), arg(3), arg(4));
+  } else {
+    Print(L"usage: form1_driver layout|focus|calculations|calculator|about-exit|resources EXE [FILES]");
+    return 2;
+  }
+  Print(failures == 0 ? L"passed: " + test : std::to_wstring(failures) + L" failed: " + test);
+  return failures == 0 ? 0 : 1;
+}

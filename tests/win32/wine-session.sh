@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# A private Wine session for the Windows build's tests: its own Wine prefix
+# inside the build directory and its own Xvfb display, so that the tests
+# run the same on a machine where Wine has never run.
+#
+#   wine-session.sh BUILD_DIR start        create the prefix if needed, start Xvfb and wineserver
+#   wine-session.sh BUILD_DIR run CMD...   run CMD (a Windows program and its
+#                                          arguments) under Wine in the session
+#   wine-session.sh BUILD_DIR stop         end wineserver and Xvfb
+#
+# Every wait is bounded. Programs started in the session never hold the
+# caller's output open (ctest would wait for them): their output goes to a
+# file, which is printed when the command ends.
+set -uo pipefail
+
+build=$(cd "${1:?build directory}" && pwd)
+action=${2:?start, run or stop}
+shift 2
+
+state="$build/wine-session"
+export WINEPREFIX="$build/wineprefix"
+export WINEARCH=win32
+export WINEDEBUG=${WINEDEBUG:--all}
+# No Mono or Gecko: nothing here needs them, and without them wineboot
+# would offer to download them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset WINESERVER WINELOADER
+
+log() { printf 'wine-session: %s\n' "$*" >&2; }
+
+xvfb_running() {
+  [ -s "$state/xvfb.pid" ] && kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null && [ -s "$state/display" ]
+}
+
+start_xvfb() {
+  rm -f "$state/display" "$state/xvfb.pid"
+  # Xvfb picks a free display and writes its number to fd 3.
+  setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    </dev/null >"$state/xvfb.log" 2>&1 3>"$state/display" &
+  echo $! >"$state/xvfb.pid"
+  for _ in $(seq 100); do
+    [ -s "$state/display" ] && return 0
+    kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null || break
+    sleep 0.1
+  done
+  log "Xvfb did not start:"; cat "$state/xvfb.log" >&2
+  return 1
+}
+
+use_display() {
+  DISPLAY=":$(head -n1 "$state/display" | tr -dc 0-9)"
+  export DISPLAY
+}
+
+# Runs a Wine command with a time limit, its output through a file.
+run_bounded() {
+  local limit=$1; shift
+  local out
+  out=$(mktemp "$state/out.XXXXXX")
+  timeout -k 10 "$limit" "$@" </dev/null >"$out" 2>&1
+  local rc=$?
+  cat "$out"; rm -f "$out"
+  [ $rc -eq 124 ] && log "timed out after ${limit}s: $*"
+  return $rc
+}
+
+case $action in
+  start)
+    mkdir -p "$state"
+    xvfb_running || start_xvfb || exit 1
+    use_display
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+      log "creating the Wine prefix (first run takes a while)"
+      run_bounded 600 wineboot -i || { log "wineboot failed"; exit 1; }
+      run_bounded 60 wineserver -w
+    fi
+    # The tests put their own calc.exe on PATH; Wine's own must not be
+    # found first in the system directory.
+    rm -f "$WINEPREFIX/drive_c/windows/system32/calc.exe" \
+          "$WINEPREFIX/drive_c/windows/syswow64/calc.exe"
+    # A persistent wineserver (ended by "stop", or 60 s after the last
+    # program if stop never comes), started with its output in a file.
+    # One left from an earlier session (which makes -p fail) is replaced.
+    if ! run_bounded 30 wineserver -p60; then
+      run_bounded 30 wineserver -k
+      run_bounded 30 wineserver -w
+      run_bounded 30 wineserver -p60 || { log "wineserver did not start"; exit 1; }
+    fi
+    ;;
+  run)
+    xvfb_running || { log "no session: run '$0 $build start' first"; exit 1; }
+    use_display
+    # "winpath:/unix/path" becomes the Windows path (drive Z: is the root).
+    args=()
+    for arg in "$@"; do
+      if [[ $arg == winpath:/* ]]; then
+        arg=${arg#winpath:}
+        arg="Z:${arg//\//\\}"
+      fi
+      args+=("$arg")
+    done
+    run_bounded "${RESCALC_WINE_TIMEOUT:-240}" wine "${args[@]}"
+    ;;
+  stop)
+    [ -d "$state" ] || exit 0
+    run_bounded 30 wineserver -k
+    if [ -s "$state/xvfb.pid" ]; then
+      pid=$(cat "$state/xvfb.pid")
+      kill "$pid" 2>/dev/null
+      for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+      kill -9 "$pid" 2>/dev/null
+    fi
+    rm -f "$state/xvfb.pid" "$state/display"
+    exit 0
+    ;;
+  *)
+    log "unknown action: $action"; exit 2
+    ;;
+esac
