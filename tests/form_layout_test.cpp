@@ -56,6 +56,14 @@ TEST(FormLayout, FieldsAreNamedByTheLabelUnderThem) {
   }
 }
 
+// Until the load handler runs, a field holds its control's name.
+TEST(FormLayout, FieldsStartWithTheirNames) {
+  for (const Field field : kAllFields) {
+    const ControlSpec& text = ControlFor(field);
+    EXPECT_EQ(std::string(text.caption.begin(), text.caption.end()), text.name);
+  }
+}
+
 TEST(TwipsToPixels, RoundsToNearest) {
   EXPECT_EQ(TwipsToPixels(kClientWidthTwips, 96), 474);
   EXPECT_EQ(TwipsToPixels(kClientHeightTwips, 96), 382);
