@@ -120,7 +120,7 @@ void Form1::paintEvent(QPaintEvent* event) {
   painter.fillRect(rect(), QColor(kDesktopColour));
   // The picture keeps its own size in device pixels, whatever the scale.
   picture_.setDevicePixelRatio(devicePixelRatioF());
-  painter.drawPixmap(0, 0, picture_);
+  painter.drawImage(0, 0, picture_);
 }
 
 }  // namespace rescalc

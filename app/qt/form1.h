@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 #include <array>
 #include <string>
@@ -44,7 +44,7 @@ class Form1 final : public QWidget, public FieldView {
   MainWindow window_;
   std::array<QLineEdit*, kFieldCount> fields_{};
   std::array<QPushButton*, 6> buttons_{};
-  QPixmap picture_;
+  QImage picture_;
   bool loaded_ = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include <QColor>
 #include <QIcon>
-#include <QPixmap>
+#include <QImage>
 
 namespace rescalc {
 
@@ -10,8 +10,9 @@ namespace rescalc {
 // reach: it stands for the desktop colour (the classic Windows one).
 inline constexpr QRgb kDesktopColour = 0xFF3A6EA5;
 
-// Form1's background picture, from the program's embedded resources.
-[[nodiscard]] QPixmap LoadBackgroundPicture();
+// Form1's background picture, drawn from the program's read-only data
+// without a copy. Null if the resource is missing or malformed.
+[[nodiscard]] QImage LoadBackgroundPicture();
 
 // The program's icon in every size embedded.
 [[nodiscard]] QIcon LoadAppIcon();

@@ -179,10 +179,23 @@ class Form1Test : public QObject {
     QVERIFY(form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size() ==
             qsizetype(FormControls().size()));
 
+  }
+
+  // The window icon is the artwork of the icon theme's PNGs, pixel for pixel.
+  void icon_data() {
+    QTest::addColumn<int>("size");
+    QTest::newRow("16") << 16;
+    QTest::newRow("32") << 32;
+  }
+  void icon() {
+    QFETCH(int, size);
     const QIcon icon = LoadAppIcon();
-    QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
-    QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
-    QVERIFY(!icon.pixmap(32).isNull());
+    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    const QImage drawn = QImage(QStringLiteral(RESCALC_ASSETS_DIR "/icons/%1x%1/rescalc.png").arg(size))
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(drawn.size(), QSize(size, size));
+    QCOMPARE(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             drawn);
   }
 
   void layout_data() {
@@ -485,7 +498,7 @@ class Form1Test : public QObject {
   // background. Run at scale 1 and 2.
   void picture() {
     Show();
-    const QImage picture = QImage(QStringLiteral(RESCALC_BACKGROUND_FILE)).convertToFormat(QImage::Format_RGB32);
+    const QImage picture = QImage(QStringLiteral(RESCALC_ASSETS_DIR "/background.jpg")).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(picture.size(), QSize(kPictureWidthPx, kPictureHeightPx));
     const QImage shot = form_->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal dpr = form_->devicePixelRatioF();
