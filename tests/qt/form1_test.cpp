@@ -266,6 +266,19 @@ class Form1Test : public QObject {
     QCOMPARE(form_->model().FieldText(Field::Text1).size(), std::size_t(text.size()));
   }
 
+  // The model echoes every edit back; the echo must not move the caret.
+  void typingInsideAFieldKeepsTheCaret() {
+    Show();
+    QLineEdit* edit = F(Field::Text4);
+    Type(edit, QStringLiteral("47"));
+    QTest::keyClick(edit, Qt::Key_Left);
+    Type(edit, QStringLiteral("k"));
+    Type(edit, QStringLiteral("Ω"));
+    QCOMPARE(edit->text(), QStringLiteral("4kΩ7"));
+    QCOMPARE(edit->cursorPosition(), 3);
+    QCOMPARE(ToQString(form_->model().FieldText(Field::Text4)), QStringLiteral("4kΩ7"));
+  }
+
   void startsEmptyWithFocusOnText1() {
     Show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
