@@ -141,9 +141,8 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 bool Form1::OnCreate() {
   dpi_ = WindowDpi(hwnd_);
   platform_.SetMainWindow(hwnd_);
-  picture_.Load(instance_, IDR_BACKGROUND);  // without it the window still works
+  picture_.StartLoading(instance_, IDR_BACKGROUND);  // without it the window still works
   CreateControls();
-  LayOut();
   PlaceWindow({TwipsToPixelsAt(kFormLeftTwips, dpi_), TwipsToPixelsAt(kFormTopTwips, dpi_)});
   focus_ = FieldControl(Field::Text1);
   // The class icons, also set on the window so that other programs (the
@@ -164,22 +163,29 @@ bool Form1::OnCreate() {
 }
 
 void Form1::CreateControls() {
+  font_ = CreateMessageFont(dpi_);
   controls_.assign(FormControls().size(), nullptr);
-  // Creation order is tab order.
+  // Creation order is tab order. Each control is created in its place,
+  // with its font set before it is first drawn.
   for (const ControlSpec* spec : ControlsInTabOrder()) {
     const ControlClass control_class = ClassFor(spec->kind);
     const std::wstring caption = ToWide(spec->caption);
     const std::size_t index = LayoutIndex(*spec);
+    const TwipsRect& rect = spec->rect;
     const HWND control = CreateWindowExW(
         control_class.ex_style, control_class.name, caption.c_str(),
-        WS_CHILD | WS_VISIBLE | control_class.style, 0, 0, 0, 0, hwnd_,
+        WS_CHILD | WS_VISIBLE | control_class.style, TwipsToPixelsAt(rect.left, dpi_),
+        TwipsToPixelsAt(rect.top, dpi_), TwipsToPixelsAt(rect.width, dpi_),
+        TwipsToPixelsAt(rect.height, dpi_), hwnd_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(index))), instance_, nullptr);
     if (control == nullptr) throw std::runtime_error("cannot create a control");
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     if (spec->kind == ControlKind::TextField) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
     controls_[index] = control;
   }
 }
 
+// Moves and re-fonts the controls for a new DPI.
 void Form1::LayOut() {
   const HFONT font = CreateMessageFont(dpi_);
   const auto specs = FormControls();

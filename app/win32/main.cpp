@@ -2,7 +2,6 @@
 
 #include <windows.h>
 #include <commctrl.h>
-#include <objbase.h>
 
 #include "app/win32/form1.h"
 
@@ -13,9 +12,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*command_
 
   INITCOMMONCONTROLSEX common_controls{sizeof common_controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&common_controls);
-  // The picture decoder is a COM component.
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-
   int exit_code = 1;
   try {
     rescalc::win32::Form1 form(instance);
@@ -32,6 +28,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*command_
   } catch (...) {
     // Only running out of memory before the window exists gets here.
   }
-  if (SUCCEEDED(com)) CoUninitialize();
   return exit_code;
 }

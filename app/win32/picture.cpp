@@ -1,5 +1,6 @@
 #include "app/win32/picture.h"
 
+#include <objbase.h>
 #include <wincodec.h>
 
 #include <cstdint>
@@ -28,14 +29,37 @@ class ComRef {
 }  // namespace
 
 Picture::~Picture() {
+  WaitForDecoding();
   if (bitmap_ != nullptr) DeleteObject(bitmap_);
 }
 
-bool Picture::Load(HINSTANCE instance, int resource_id) noexcept {
-  const HRSRC resource = FindResourceW(instance, MAKEINTRESOURCEW(resource_id), RT_RCDATA);
+void Picture::StartLoading(HINSTANCE instance, int resource_id) noexcept {
+  WaitForDecoding();
+  instance_ = instance;
+  resource_id_ = resource_id;
+  worker_ = CreateThread(nullptr, 0, &Picture::DecodeOnWorker, this, 0, nullptr);
+  if (worker_ == nullptr) DecodeOnWorker(this);  // no thread: decode here and now
+}
+
+DWORD WINAPI Picture::DecodeOnWorker(void* picture) noexcept {
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+  const bool decoded = SUCCEEDED(com) && static_cast<Picture*>(picture)->Decode();
+  if (SUCCEEDED(com)) CoUninitialize();
+  return decoded ? 0 : 1;
+}
+
+void Picture::WaitForDecoding() noexcept {
+  if (worker_ == nullptr) return;
+  WaitForSingleObject(worker_, INFINITE);
+  CloseHandle(worker_);
+  worker_ = nullptr;
+}
+
+bool Picture::Decode() noexcept {
+  const HRSRC resource = FindResourceW(instance_, MAKEINTRESOURCEW(resource_id_), RT_RCDATA);
   if (resource == nullptr) return false;
-  const HGLOBAL loaded = LoadResource(instance, resource);
-  const DWORD size = SizeofResource(instance, resource);
+  const HGLOBAL loaded = LoadResource(instance_, resource);
+  const DWORD size = SizeofResource(instance_, resource);
   void* const data = loaded != nullptr ? LockResource(loaded) : nullptr;
   if (data == nullptr || size == 0) return false;
 
@@ -86,7 +110,8 @@ bool Picture::Load(HINSTANCE instance, int resource_id) noexcept {
   return true;
 }
 
-void Picture::Draw(HDC target, int x, int y) const noexcept {
+void Picture::Draw(HDC target, int x, int y) noexcept {
+  WaitForDecoding();
   if (bitmap_ == nullptr) return;
   const HDC source = CreateCompatibleDC(target);
   if (source == nullptr) return;
