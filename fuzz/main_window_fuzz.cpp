@@ -38,7 +38,7 @@ namespace {
 using Texts = std::array<std::u16string, kFieldCount>;
 
 // Longest text a script line can set, in UTF-16 units.
-constexpr std::size_t kMaxText = 1 << 16;
+constexpr std::size_t kMaxText = 1 << 12;
 
 class FakeDesktop : public Platform, public FieldView {
  public:

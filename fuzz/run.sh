@@ -14,21 +14,27 @@ workdir=$3
 shift 3
 
 binary=$root/build/fuzz/fuzz/${target}_fuzz
+# Inputs the fuzzer makes up are kept short: long texts are the unit
+# tests' business, and a few doubles or a few dozen script lines find as
+# much as many, far faster.
 dict=$root/fuzz/field_value.dict
-[ "$target" = main_window ] && dict=$root/fuzz/main_window.dict
+case $target in
+  read_field_value) max_len=4096 ;;
+  round_trip) max_len=128 ;;
+  main_window) max_len=2048 dict=$root/fuzz/main_window.dict ;;
+  *) echo "no such fuzz target: $target" >&2; exit 2 ;;
+esac
 [ -x "$binary" ] || { echo "$binary is not built (cmake --build --preset fuzz)" >&2; exit 2; }
 
 corpus=${FUZZ_CORPUS:-$workdir/corpus}
 mkdir -p "$corpus" "$workdir/artifacts"
 # A slow input (-timeout, seconds) counts as a hang and a process over
-# -rss_limit_mb as a blow-up; both are failures like a crash. Inputs the
-# fuzzer makes up are kept under 16 KiB; the huge texts are the unit
-# tests' business.
+# -rss_limit_mb as a blow-up; both are failures like a crash.
 "$binary" \
   -max_total_time="$seconds" \
   -timeout=10 \
   -rss_limit_mb=2048 \
-  -max_len=16384 \
+  -max_len="$max_len" \
   -dict="$dict" \
   -print_final_stats=1 \
   -artifact_prefix="$workdir/artifacts/" \
