@@ -3,6 +3,7 @@
 // with window messages.
 //
 //   form1_driver layout      RESCALC_EXE PICTURE
+//   form1_driver layout-dpi  RESCALC_EXE PICTURE
 //   form1_driver focus       RESCALC_EXE
 //   form1_driver calculations RESCALC_EXE
 //   form1_driver calculator  RESCALC_EXE FAKE_CALC_EXE
@@ -22,6 +23,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/failure_message.h"
@@ -448,6 +450,67 @@ void TestLayout(const std::wstring& exe, const std::wstring& picture) {
   Check(WaitFor([&] { return (got = ScreenPixel(corner)) == face; }, 5000),
         W(FormControls().front().name) + L"'s background is " + ColourText(got) + L", expected the button face " +
             ColourText(face));
+}
+
+// ---- layout at another resolution ------------------------------------------
+
+// Starts the program with Wine's display resolution set to `dpi` (and set
+// back after): the client area and every control scale with MulDiv, the
+// picture keeps its pixel size, and the desktop colour fills the rest.
+void TestLayoutAtDpi(const std::wstring& exe, const std::wstring& picture, DWORD dpi) {
+  HKEY key = nullptr;
+  if (!Check(RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0,
+                             KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key, nullptr) == ERROR_SUCCESS,
+             L"cannot open the display settings")) {
+    return;
+  }
+  DWORD old = 0;
+  DWORD size = sizeof old;
+  const bool had = RegQueryValueExW(key, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&old), &size) == ERROR_SUCCESS;
+  RegSetValueExW(key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
+  {
+    App app(exe);
+    if (app.ok()) {
+      RECT client{};
+      GetClientRect(app.form(), &client);
+      const int width = TwipsToPixels(rescalc::kClientWidthTwips, static_cast<int>(dpi));
+      const int height = TwipsToPixels(rescalc::kClientHeightTwips, static_cast<int>(dpi));
+      Check(client.right == width && client.bottom == height,
+            L"at " + std::to_wstring(dpi) + L" DPI the client area is " + RectText(client) + L", expected " +
+                std::to_wstring(width) + L"×" + std::to_wstring(height));
+      for (const ControlSpec& spec : FormControls()) {
+        RECT rect{};
+        GetWindowRect(app.Control(spec), &rect);
+        MapWindowPoints(nullptr, app.form(), reinterpret_cast<POINT*>(&rect), 2);
+        const int d = static_cast<int>(dpi);
+        const int left = MulDiv(spec.rect.left, d, 1440);
+        const int top = MulDiv(spec.rect.top, d, 1440);
+        const RECT expected{left, top, left + MulDiv(spec.rect.width, d, 1440), top + MulDiv(spec.rect.height, d, 1440)};
+        Check(EqualRect(&rect, &expected) != 0, L"at " + std::to_wstring(dpi) + L" DPI " + W(spec.name) + L" is at " +
+                                                    RectText(rect) + L", expected " + RectText(expected));
+      }
+      app.Sync();
+      const POINT last_picture_pixel{rescalc::kPictureWidthPx - 4, rescalc::kPictureHeightPx - 4};
+      const POINT beyond_picture{rescalc::kPictureWidthPx + 40, rescalc::kPictureHeightPx + 40};
+      const auto want = PicturePixel(picture, static_cast<UINT>(last_picture_pixel.x), static_cast<UINT>(last_picture_pixel.y));
+      for (const auto& [at, colour, what] :
+           {std::tuple{last_picture_pixel, want.value_or(CLR_INVALID), L"the picture's"},
+            std::tuple{beyond_picture, GetSysColor(COLOR_BACKGROUND), L"the desktop colour"}}) {
+        POINT screen_at = at;
+        ClientToScreen(app.form(), &screen_at);
+        COLORREF got = 0;
+        Check(WaitFor([&] { return (got = ScreenPixel(screen_at)) == colour; }, 5000),
+              L"at " + std::to_wstring(dpi) + L" DPI client pixel (" + std::to_wstring(at.x) + L"," +
+                  std::to_wstring(at.y) + L") is " + ColourText(got) + L", expected " + what + L" " + ColourText(colour));
+      }
+    }
+  }
+  if (had) {
+    RegSetValueExW(key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old), sizeof old);
+  } else {
+    RegDeleteValueW(key, L"LogPixels");
+  }
+  RegCloseKey(key);
 }
 
 // ---- focus: Text1 first, then Tab through fields and buttons ------------
@@ -901,11 +964,15 @@ void TestResources(const std::wstring& exe, const std::wstring& icon_path, const
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  // Coordinates of other programs' windows in physical pixels, unscaled.
+  SetProcessDPIAware();
   const std::wstring test = argc > 1 ? argv[1] : L"";
   const auto arg = [&](int i) { return i < argc ? std::wstring(argv[i]) : std::wstring(); };
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   if (test == L"layout" && argc == 4) {
     TestLayout(arg(2), arg(3));
+  } else if (test == L"layout-dpi" && argc == 4) {
+    TestLayoutAtDpi(arg(2), arg(3), 144);
   } else if (test == L"focus" && argc == 3) {
     TestFocus(arg(2));
   } else if (test == L"calculations" && argc == 3) {
