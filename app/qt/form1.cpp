@@ -102,7 +102,11 @@ void Form1::ShowFieldText(Field field, const std::u16string& text) {
   const QString shown = ToQString(text);
   // Setting the same text again would move the caret and drop the undo
   // history of the field being typed in.
-  if (edit->text() != shown) edit->setText(shown);
+  if (edit->text() == shown) return;
+  edit->setText(shown);
+  // A written result is read from its first digit, as in a Windows edit
+  // control, rather than scrolled to its end.
+  edit->setCursorPosition(0);
 }
 
 void Form1::showEvent(QShowEvent* event) {

@@ -343,6 +343,8 @@ class Form1Test : public QObject {
     QStringList expected = typed;
     expected[int(FieldIndex(solved))] = result;
     QCOMPARE(Texts(), expected);
+    // A long result shows its first digits.
+    QCOMPARE(F(solved)->cursorPosition(), 0);
   }
 
   void fault_data() {
