@@ -72,6 +72,14 @@ case $action in
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
       log "creating the Wine prefix (first run takes a while)"
       run_bounded 600 wineboot -i || { log "wineboot failed"; exit 1; }
+      # Windows falls back from its UI fonts to a Chinese one through font
+      # links; a new Wine prefix has none, and would draw the captions as
+      # empty boxes.
+      for font in Tahoma "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif" "Segoe UI"; do
+        run_bounded 60 wine reg add \
+          'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+          /v "$font" /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f >/dev/null
+      done
       run_bounded 60 wineserver -w
     fi
     # The tests put their own calc.exe on PATH; Wine's own must not be
