@@ -12,7 +12,7 @@
 //   - a calculation wrote at most one field, of its own group, the first
 //     unknown in the order it solves them, and only when it succeeded;
 //   - every text not written kept its exact content;
-//   - the text written reads back as a finite value.
+//   - the text written is a plain number that reads back as a finite value.
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -239,6 +239,14 @@ class Session {
       if (field != written) FUZZ_CHECK(after[FieldIndex(field)] == before[FieldIndex(field)]);
     }
     FUZZ_CHECK(after[FieldIndex(written)] == text);
+    // A number as WriteFieldValue writes a finite value: an infinity or a
+    // NaN would come out as letters, which read back as the unknown.
+    bool has_digit = false;
+    for (const char16_t c : text) {
+      has_digit = has_digit || (c >= u'0' && c <= u'9');
+      FUZZ_CHECK((c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'+' || c == u'e');
+    }
+    FUZZ_CHECK(has_digit);
     const Reading reading = Read(text);
     FUZZ_CHECK(!reading.refused && std::isfinite(reading.value));
   }
