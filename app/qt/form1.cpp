@@ -94,7 +94,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
     control->setAccessibleName(ToQString(spec->accessible_name));
     control->setGeometry(PixelRect(spec->rect));
   }
-  field(Field::Text1)->setFocus();
+  fieldEdit(Field::Text1)->setFocus();
 }
 
 void Form1::ShowFieldText(Field field, const std::u16string& text) {

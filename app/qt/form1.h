@@ -23,11 +23,11 @@ class Form1 final : public QWidget, public FieldView {
 
   void ShowFieldText(Field field, const std::u16string& text) override;
 
-  [[nodiscard]] QLineEdit* field(Field field) const noexcept {
-    return fields_[FieldIndex(field)];
+  [[nodiscard]] QLineEdit* fieldEdit(Field field) const noexcept {
+    return fields_.at(FieldIndex(field));
   }
-  [[nodiscard]] QPushButton* button(Command command) const noexcept {
-    return buttons_[static_cast<std::size_t>(command)];
+  [[nodiscard]] QPushButton* commandButton(Command command) const noexcept {
+    return buttons_.at(static_cast<std::size_t>(command));
   }
   [[nodiscard]] const MainWindow& model() const noexcept { return window_; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -11,7 +12,7 @@ class QWidget;
 namespace rescalc {
 
 // The desktop calculators looked for on PATH, in order of preference.
-inline constexpr std::string_view kLinuxCalculators[] = {
+inline constexpr std::array<std::string_view, 7> kLinuxCalculators{
     "gnome-calculator", "kcalc", "qalculate-qt", "qalculate-gtk",
     "galculator", "mate-calc", "xcalc"};
 

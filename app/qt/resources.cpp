@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QResource>
 #include <QString>
+#include <array>
 
 #include "app/form_layout.h"
 
@@ -22,7 +23,7 @@ QImage BakedImage(const QString& path, int width, int height, QImage::Format for
 }
 
 // The sizes of the icon drawn, filled in by the build from the assets.
-constexpr int kIconSizes[] = {RESCALC_ICON_SIZES};
+constexpr std::array kIconSizes{RESCALC_ICON_SIZES};
 
 }  // namespace
 

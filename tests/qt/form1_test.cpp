@@ -131,8 +131,8 @@ class Form1Test : public QObject {
   std::unique_ptr<Form1> form_;
   QByteArray saved_path_;
 
-  QLineEdit* F(Field f) const { return form_->field(f); }
-  QPushButton* B(Command c) const { return form_->button(c); }
+  QLineEdit* F(Field f) const { return form_->fieldEdit(f); }
+  QPushButton* B(Command c) const { return form_->commandButton(c); }
 
   void Show() {
     form_->show();

@@ -3,11 +3,8 @@
 # .clang-tidy, and cppcheck. Any finding of either fails the stage.
 #
 # Both read the compilation database of a configure-only build in
-# build/rel-static (nothing needs compiling). They cover the core, calc/
-# and app/ itself. The front-ends are still being written and are left
-# out of the gate for now: STATIC_WITH_QT=1 adds app/qt/ to clang-tidy's
-# run, to see where it stands. The Windows front-end compiles only with
-# the mingw-w64 headers and is not analysed here.
+# build/rel-static (nothing needs compiling). They cover calc/, app/ and
+# the Qt front-end in app/qt/.
 set -euo pipefail
 source "$(dirname "$0")/../lib/common.sh"
 cd "$ROOT"
@@ -29,11 +26,10 @@ PY
 mkdir -p "$build/tidy" "$build/cppcheck"
 root_re=$(printf '%s' "$ROOT" | sed 's/[.[\*^$()+?{|]/\\&/g')
 
-tidy_dirs="calc|app"
-[ "${STATIC_WITH_QT:-0}" = 1 ] && tidy_dirs="calc|app|app/qt"
+sources="calc|app|app/qt"
 
 section "clang-tidy"
-select_sources "^$root_re/($tidy_dirs)/[a-z_0-9]+\.cpp\$" "$build/tidy/compile_commands.json"
+select_sources "^$root_re/($sources)/[a-z_0-9]+\.cpp\$" "$build/tidy/compile_commands.json"
 # run-clang-tidy exits non-zero when any file has a finding (every check
 # is an error, see .clang-tidy).
 run-clang-tidy -quiet -p "$build/tidy" -j "$JOBS" >"$build/tidy/log" 2>&1 || {
@@ -44,7 +40,7 @@ run-clang-tidy -quiet -p "$build/tidy" -j "$JOBS" >"$build/tidy/log" 2>&1 || {
 echo "clang-tidy: clean"
 
 section "cppcheck"
-select_sources "^$root_re/(calc|app)/[a-z_0-9]+\.cpp\$" "$build/cppcheck/compile_commands.json"
+select_sources "^$root_re/($sources)/[a-z_0-9]+\.cpp\$" "$build/cppcheck/compile_commands.json"
 cppcheck --project="$build/cppcheck/compile_commands.json" --std=c++20 \
   --enable=warning,style,performance,portability --inline-suppr \
   --suppress=missingIncludeSystem --error-exitcode=1 -j "$JOBS" --quiet \
