@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calc/field_value.h"
 
@@ -80,27 +81,27 @@ TEST(ReadFieldValue, ZeroInAnyFormIsTheUnknown) {
   }
 }
 
-TEST(ReadFieldValue, DigitsThatAreNotSuchANumberAreRefused) {
-  for (const std::u16string text :
+// A text with a digit that is not a number of the accepted form is never
+// cut short to the number it starts with; one a double cannot hold is out
+// of range.
+TEST(ReadFieldValue, RefusesWithReason) {
+  using Reason = FieldValueError::Reason;
+  std::vector<std::pair<std::u16string, Reason>> cases;
+  for (const char16_t* text :
        {u"12abc", u"1,5", u"1 000", u"0x10", u"--5", u"1e", u"1e+", u"4k7k", u"4k7e3", u"k5",
         u"4.7k2", u"4 k7", u"5mm", u"10 k Ω", u"- 5", u"5F", u"1.2.3", u"4R7V", u"١٢3"}) {
-    try {
-      (void)ReadFieldValue(text);
-      ADD_FAILURE() << "accepted " << std::string(text.begin(), text.end());
-    } catch (const FieldValueError& error) {
-      EXPECT_EQ(error.reason(), FieldValueError::Reason::NotANumber);
-    }
+    cases.emplace_back(text, Reason::NotANumber);
   }
-}
-
-TEST(ReadFieldValue, NumbersADoubleCannotHoldAreOutOfRange) {
-  for (const std::u16string text : {u"1e999", u"-1e999", u"1e-999", u"1e308k", u"1e-320p",
-                                    u"1e99999999999999999999"}) {
+  for (const char16_t* text : {u"1e999", u"-1e999", u"1e-999", u"1e308k", u"1e-320p",
+                               u"1e99999999999999999999"}) {
+    cases.emplace_back(text, Reason::OutOfRange);
+  }
+  for (const auto& [text, reason] : cases) {
     try {
       (void)ReadFieldValue(text);
       ADD_FAILURE() << "accepted " << std::string(text.begin(), text.end());
     } catch (const FieldValueError& error) {
-      EXPECT_EQ(error.reason(), FieldValueError::Reason::OutOfRange);
+      EXPECT_EQ(error.reason(), reason) << std::string(text.begin(), text.end());
     }
   }
 }
