@@ -156,12 +156,18 @@ class NumberParser {
     return MultiplierExponent(c).has_value() || IsUnitLetter(c);
   }
 
+  // Copies the run of digits at the cursor. A pasted text may hold
+  // millions, so the run is measured first and copied in one block.
   std::size_t CopyDigits() {
-    std::size_t count = 0;
-    while (IsDigit(Peek())) {
-      ascii_.push_back(static_cast<char>(Next()));
-      ++count;
-    }
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && IsDigit(Fold(text_[pos_]))) ++pos_;
+    const std::size_t count = pos_ - start;
+    const std::size_t end = ascii_.size();
+    ascii_.resize(end + count);
+    std::transform(text_.begin() + static_cast<std::ptrdiff_t>(start),
+                   text_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                   ascii_.begin() + static_cast<std::ptrdiff_t>(end),
+                   [](char16_t c) { return static_cast<char>(Fold(c)); });
     return count;
   }
 
