@@ -1,6 +1,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -14,23 +15,25 @@ namespace {
 // round trip through a double, so what is shown is what is read back.
 constexpr int kSignificantDigits = 15;
 
-// Scientific text as std::to_chars writes it, "d.ddde+XX", taken apart.
+// Scientific text as std::to_chars writes it, "d.ddde+XX", taken apart:
+// the significant digits without trailing zeros, and the power of ten of
+// the first one.
 struct Decimal {
-  std::string digits;  // significant digits, no trailing zeros
-  int exponent = 0;    // power of ten of the first digit
+  std::array<char, 24> digits{};
+  std::size_t count = 0;
+  int exponent = 0;
 };
 
 Decimal Split(std::string_view scientific) {
-  const std::size_t e = scientific.find('e');
   Decimal decimal;
+  const std::size_t e = scientific.find('e');
   for (const char c : scientific.substr(0, e)) {
-    if (c != '.') decimal.digits.push_back(c);
+    if (c != '.') decimal.digits.at(decimal.count++) = c;
   }
-  while (decimal.digits.size() > 1 && decimal.digits.back() == '0') decimal.digits.pop_back();
+  while (decimal.count > 1 && decimal.digits.at(decimal.count - 1) == '0') --decimal.count;
   const std::string_view exponent = scientific.substr(e + 1);
-  const bool negative = exponent.front() == '-';
   std::from_chars(exponent.data() + 1, exponent.data() + exponent.size(), decimal.exponent);
-  if (negative) decimal.exponent = -decimal.exponent;
+  if (exponent.front() == '-') decimal.exponent = -decimal.exponent;
   return decimal;
 }
 
@@ -40,28 +43,51 @@ bool ReadsBackInRange(std::string_view text) {
   return std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
 }
 
-std::string Format(const Decimal& d) {
-  std::string out;
+// A field text built in place; the longest is "-1.7976931348623157e+308".
+class FieldText {
+ public:
+  void Put(char c, std::size_t times = 1) {
+    for (; times > 0; --times) text_.at(size_++) = static_cast<char16_t>(c);
+  }
+  void Put(std::string_view chars) {
+    for (const char c : chars) Put(c);
+  }
+  [[nodiscard]] std::u16string Take() const { return {text_.data(), size_}; }
+
+ private:
+  std::array<char16_t, 32> text_{};
+  std::size_t size_ = 0;
+};
+
+void Format(const Decimal& d, FieldText& out) {
+  const std::string_view digits(d.digits.data(), d.count);
   if (d.exponent >= -5 && d.exponent < 15) {
     if (d.exponent < 0) {
-      out = "0.";
-      out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
-      out += d.digits;
-    } else {
-      const auto int_digits = static_cast<std::size_t>(d.exponent) + 1;
-      out = d.digits.substr(0, int_digits);
-      if (out.size() < int_digits) out.append(int_digits - out.size(), '0');
-      if (d.digits.size() > int_digits) out.append(1, '.').append(d.digits, int_digits);
+      out.Put("0.");
+      out.Put('0', static_cast<std::size_t>(-d.exponent - 1));
+      out.Put(digits);
+      return;
     }
-    return out;
+    const auto int_digits = static_cast<std::size_t>(d.exponent) + 1;
+    out.Put(digits.substr(0, int_digits));
+    if (digits.size() < int_digits) out.Put('0', int_digits - digits.size());
+    if (digits.size() > int_digits) {
+      out.Put('.');
+      out.Put(digits.substr(int_digits));
+    }
+    return;
   }
-  out = d.digits.substr(0, 1);
-  if (d.digits.size() > 1) out.append(1, '.').append(d.digits, 1);
-  out += d.exponent < 0 ? "e-" : "e+";
+  out.Put(digits.front());
+  if (digits.size() > 1) {
+    out.Put('.');
+    out.Put(digits.substr(1));
+  }
+  out.Put(d.exponent < 0 ? "e-" : "e+");
   const int magnitude = std::abs(d.exponent);
-  if (magnitude < 10) out += '0';
-  out += std::to_string(magnitude);
-  return out;
+  if (magnitude < 10) out.Put('0');
+  std::array<char, 8> exponent{};
+  const auto end = std::to_chars(exponent.data(), exponent.data() + exponent.size(), magnitude);
+  out.Put(std::string_view(exponent.data(), end.ptr));
 }
 
 }  // namespace
@@ -80,9 +106,10 @@ std::u16string WriteFieldValue(double value) {
                                      std::chars_format::scientific);
     scientific = std::string_view(buffer.data(), exact.ptr);
   }
-  std::string text = value < 0 ? "-" : "";
-  text += Format(Split(scientific));
-  return {text.begin(), text.end()};
+  FieldText text;
+  if (value < 0) text.Put('-');
+  Format(Split(scientific), text);
+  return text.Take();
 }
 
 }  // namespace rescalc
