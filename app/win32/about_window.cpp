@@ -8,6 +8,7 @@
 #include "app/version.h"
 #include "app/win32/control_ids.h"
 #include "app/win32/dpi.h"
+#include "app/win32/handle_values.h"
 #include "app/win32/wide_text.h"
 
 namespace rescalc::win32 {
@@ -53,7 +54,7 @@ AboutWindow::~AboutWindow() {
 
 void AboutWindow::Show(HWND owner) {
   if (hwnd_ != nullptr) {
-    if (IsIconic(hwnd_)) ShowWindow(hwnd_, SW_RESTORE);
+    if (IsIconic(hwnd_) != FALSE) ShowWindow(hwnd_, SW_RESTORE);
     SetForegroundWindow(hwnd_);
     BringWindowToTop(hwnd_);
     return;
@@ -93,11 +94,11 @@ void AboutWindow::Show(HWND owner) {
 LRESULT CALLBACK AboutWindow::WindowProc(HWND hwnd, UINT message, WPARAM wparam,
                                          LPARAM lparam) noexcept {
   if (message == WM_NCCREATE) {
-    auto* self = static_cast<AboutWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    auto* self = static_cast<AboutWindow*>(PointerFrom<CREATESTRUCTW*>(lparam)->lpCreateParams);
     self->hwnd_ = hwnd;
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
-  auto* self = reinterpret_cast<AboutWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  auto* self = PointerFrom<AboutWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
   try {
     return self->HandleMessage(message, wparam, lparam);
@@ -111,13 +112,12 @@ LRESULT CALLBACK AboutWindow::WindowProc(HWND hwnd, UINT message, WPARAM wparam,
 LRESULT AboutWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_CREATE:
-      OnCreate();
-      return 0;
+      return OnCreate() ? 0 : -1;
     case WM_COMMAND:
       OnCommand(LOWORD(wparam));
       return 0;
     case WM_DPICHANGED:
-      OnDpiChanged(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
+      OnDpiChanged(HIWORD(wparam), *PointerFrom<const RECT*>(lparam));
       return 0;
     case WM_NCDESTROY: {
       const HWND hwnd = hwnd_;
@@ -129,12 +129,15 @@ LRESULT AboutWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   }
 }
 
-void AboutWindow::OnCreate() {
+// False if a control could not be created: the window is then not made.
+bool AboutWindow::OnCreate() {
   for (const AboutControl& control : kControls) {
     const std::u16string text = ControlText(control.id);
-    CreateWindowExW(0, control.window_class, AsWide(text), WS_CHILD | WS_VISIBLE | control.style,
-                    0, 0, 0, 0, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
-                    instance_, nullptr);
+    if (CreateWindowExW(0, control.window_class, AsWide(text),
+                        WS_CHILD | WS_VISIBLE | control.style, 0, 0, 0, 0, hwnd_,
+                        ChildId(control.id), instance_, nullptr) == nullptr) {
+      return false;
+    }
   }
   dpi_ = WindowDpi(hwnd_);
   LayOut();
@@ -143,6 +146,7 @@ void AboutWindow::OnCreate() {
                           TwipsToPixelsAt(kClientHeightTwips, dpi_), kStyle, kExStyle, dpi_);
   SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return true;
 }
 
 void AboutWindow::LayOut() {

@@ -24,7 +24,7 @@ class AboutWindow {
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam,
                                      LPARAM lparam) noexcept;
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
-  void OnCreate();
+  bool OnCreate();
   void OnCommand(int id);
   void OnDpiChanged(int dpi, const RECT& suggested);
   void OnNcDestroy() noexcept;

@@ -7,8 +7,8 @@
 
 namespace rescalc::win32 {
 
-inline constexpr wchar_t kFormClassName[] = L"RescalcForm1";
-inline constexpr wchar_t kAboutClassName[] = L"RescalcAbout";
+inline constexpr const wchar_t* kFormClassName = L"RescalcForm1";
+inline constexpr const wchar_t* kAboutClassName = L"RescalcAbout";
 
 // A control's id is kFirstControlId plus its place in FormControls().
 // IsDialogMessage sends WM_COMMAND with IDOK for Enter and IDCANCEL for

@@ -41,7 +41,7 @@ RECT WindowRectForClient(int client_width, int client_height, DWORD style, DWORD
       User32Function<AdjustWindowRectExForDpiFn>("AdjustWindowRectExForDpi");
   RECT rect{0, 0, client_width, client_height};
   if (adjust_for_dpi == nullptr ||
-      !adjust_for_dpi(&rect, style, FALSE, ex_style, static_cast<UINT>(dpi))) {
+      adjust_for_dpi(&rect, style, FALSE, ex_style, static_cast<UINT>(dpi)) == FALSE) {
     AdjustWindowRectEx(&rect, style, FALSE, ex_style);
   }
   return rect;
@@ -54,10 +54,10 @@ HFONT CreateMessageFont(int dpi) noexcept {
   metrics.cbSize = sizeof metrics;
   if (parameters_for_dpi != nullptr &&
       parameters_for_dpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0,
-                         static_cast<UINT>(dpi))) {
+                         static_cast<UINT>(dpi)) != FALSE) {
     return CreateFontIndirectW(&metrics.lfMessageFont);
   }
-  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0) == FALSE) {
     return nullptr;
   }
   // Without per-monitor metrics the font comes at the system's DPI.

@@ -7,6 +7,7 @@
 #include "app/form_layout.h"
 #include "app/win32/control_ids.h"
 #include "app/win32/dpi.h"
+#include "app/win32/handle_values.h"
 #include "app/win32/resource.h"
 #include "app/win32/wide_text.h"
 
@@ -41,6 +42,13 @@ ControlClass ClassFor(ControlKind kind) noexcept {
   return {L"STATIC", 0, 0};
 }
 
+// WM_CTLCOLORSTATIC: labels paint their own background over the picture.
+LRESULT LabelColours(HDC dc) noexcept {
+  SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
 }  // namespace
 
 Form1::Form1(HINSTANCE instance)
@@ -64,7 +72,7 @@ bool Form1::Create(int show) {
                  GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   // The desktop colour, where the picture does not reach.
-  window_class.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BACKGROUND + 1));
+  window_class.hbrBackground = SystemColourClassBrush(COLOR_BACKGROUND);
   window_class.lpszClassName = kFormClassName;
   if (RegisterClassExW(&window_class) == 0) return false;
 
@@ -82,18 +90,18 @@ bool Form1::Create(int show) {
 
 bool Form1::PreTranslateMessage(MSG* message) noexcept {
   const HWND about = platform_.AboutWindowHandle();
-  if (about != nullptr && IsDialogMessageW(about, message)) return true;
-  return hwnd_ != nullptr && IsDialogMessageW(hwnd_, message);
+  if (about != nullptr && IsDialogMessageW(about, message) != FALSE) return true;
+  return hwnd_ != nullptr && IsDialogMessageW(hwnd_, message) != FALSE;
 }
 
 LRESULT CALLBACK Form1::WindowProc(HWND hwnd, UINT message, WPARAM wparam,
                                    LPARAM lparam) noexcept {
   if (message == WM_NCCREATE) {
-    auto* self = static_cast<Form1*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    auto* self = static_cast<Form1*>(PointerFrom<CREATESTRUCTW*>(lparam)->lpCreateParams);
     self->hwnd_ = hwnd;
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
-  auto* self = reinterpret_cast<Form1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  auto* self = PointerFrom<Form1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
   try {
     return self->HandleMessage(message, wparam, lparam);
@@ -116,17 +124,17 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       OnCommand(LOWORD(wparam), HIWORD(wparam));
       return 0;
     case WM_ERASEBKGND:
-      return OnEraseBackground(reinterpret_cast<HDC>(wparam)) ? 1 : 0;
+      return OnEraseBackground(PointerFrom<HDC>(wparam)) ? 1 : 0;
     case WM_PAINT:
       OnPaint();
       return 0;
     case WM_CTLCOLORSTATIC:
-      return OnCtlColorStatic(reinterpret_cast<HDC>(wparam));
+      return LabelColours(PointerFrom<HDC>(wparam));
     case WM_DPICHANGED:
-      OnDpiChanged(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
+      OnDpiChanged(HIWORD(wparam), *PointerFrom<const RECT*>(lparam));
       return 0;
     case WM_DESTROY:
-      OnDestroy();
+      PostQuitMessage(0);
       return 0;
     case WM_NCDESTROY: {
       const HWND hwnd = hwnd_;
@@ -177,7 +185,7 @@ void Form1::CreateControls() {
         WS_CHILD | WS_VISIBLE | control_class.style, TwipsToPixelsAt(rect.left, dpi_),
         TwipsToPixelsAt(rect.top, dpi_), TwipsToPixelsAt(rect.width, dpi_),
         TwipsToPixelsAt(rect.height, dpi_), hwnd_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(index))), instance_, nullptr);
+        ChildId(ControlId(index)), instance_, nullptr);
     if (control == nullptr) throw std::runtime_error("cannot create a control");
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     if (spec->kind == ControlKind::TextField) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
@@ -212,7 +220,8 @@ void Form1::PlaceWindow(POINT client_origin) {
   int y = client_origin.y + frame.top;
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
-  if (GetMonitorInfoW(MonitorFromPoint(client_origin, MONITOR_DEFAULTTONEAREST), &monitor)) {
+  const HMONITOR nearest = MonitorFromPoint(client_origin, MONITOR_DEFAULTTONEAREST);
+  if (GetMonitorInfoW(nearest, &monitor) != FALSE) {
     const RECT& work = monitor.rcWork;
     if (x + width > work.right) x = work.right - width;
     if (y + height > work.bottom) y = work.bottom - height;
@@ -227,7 +236,7 @@ void Form1::OnActivate(WPARAM state) {
   // control that had it (Text1 the first time).
   if (LOWORD(state) == WA_INACTIVE) {
     const HWND focus = GetFocus();
-    if (focus != nullptr && IsChild(hwnd_, focus)) focus_ = focus;
+    if (focus != nullptr && IsChild(hwnd_, focus) != FALSE) focus_ = focus;
   } else if (focus_ != nullptr) {
     SetFocus(focus_);
   }
@@ -238,7 +247,7 @@ void Form1::OnCommand(int id, int code) {
   // Form1 has no default or cancel button, so they do nothing.
   const auto specs = FormControls();
   if (id < kFirstControlId || id >= ControlId(specs.size())) return;
-  const std::size_t index = static_cast<std::size_t>(id - kFirstControlId);
+  const auto index = static_cast<std::size_t>(id - kFirstControlId);
   const ControlSpec& spec = specs[index];
   if (spec.command && code == BN_CLICKED) {
     Click(*spec.command);
@@ -277,7 +286,7 @@ bool Form1::OnEraseBackground(HDC dc) {
   GetClientRect(hwnd_, &client);
   const int saved = SaveDC(dc);
   ExcludeClipRect(dc, 0, 0, kPictureWidthPx, kPictureHeightPx);
-  FillRect(dc, &client, reinterpret_cast<HBRUSH>(GetClassLongPtrW(hwnd_, GCLP_HBRBACKGROUND)));
+  FillRect(dc, &client, PointerFrom<HBRUSH>(GetClassLongPtrW(hwnd_, GCLP_HBRBACKGROUND)));
   RestoreDC(dc, saved);
   return true;
 }
@@ -289,13 +298,6 @@ void Form1::OnPaint() {
     picture_.Draw(dc, 0, 0);
     EndPaint(hwnd_, &paint);
   }
-}
-
-LRESULT Form1::OnCtlColorStatic(HDC dc) {
-  // Labels paint their own background over the picture.
-  SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-  return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }
 
 void Form1::OnDpiChanged(int dpi, const RECT& suggested) {
@@ -310,8 +312,6 @@ void Form1::OnDpiChanged(int dpi, const RECT& suggested) {
                frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
-
-void Form1::OnDestroy() { PostQuitMessage(0); }
 
 void Form1::OnNcDestroy() noexcept {
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);

@@ -44,9 +44,7 @@ class Form1 final : public FieldView {
   void OnCommand(int id, int code);
   bool OnEraseBackground(HDC dc);
   void OnPaint();
-  LRESULT OnCtlColorStatic(HDC dc);
   void OnDpiChanged(int dpi, const RECT& suggested);
-  void OnDestroy();
   void OnNcDestroy() noexcept;
 
   void Click(Command command);

@@ -20,7 +20,7 @@ class ComRef {
   }
   Interface** Out() noexcept { return &pointer_; }
   Interface* operator->() const noexcept { return pointer_; }
-  Interface* Get() const noexcept { return pointer_; }
+  [[nodiscard]] Interface* Get() const noexcept { return pointer_; }
 
  private:
   Interface* pointer_ = nullptr;

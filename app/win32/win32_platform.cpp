@@ -1,5 +1,6 @@
 #include "app/win32/win32_platform.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,11 @@ std::wstring SearchDirectories() {
     if (!directories.empty()) directories += L';';
     directories += directory;
   };
-  wchar_t buffer[MAX_PATH];
-  UINT length = GetSystemDirectoryW(buffer, MAX_PATH);
-  if (length > 0 && length < MAX_PATH) add({buffer, length});
-  length = GetWindowsDirectoryW(buffer, MAX_PATH);
-  if (length > 0 && length < MAX_PATH) add({buffer, length});
+  std::array<wchar_t, MAX_PATH> buffer{};
+  UINT length = GetSystemDirectoryW(buffer.data(), MAX_PATH);
+  if (length > 0 && length < MAX_PATH) add({buffer.data(), length});
+  length = GetWindowsDirectoryW(buffer.data(), MAX_PATH);
+  if (length > 0 && length < MAX_PATH) add({buffer.data(), length});
 
   const std::wstring path = Environment(L"PATH");
   std::size_t start = 0;
@@ -114,8 +115,8 @@ void Win32Platform::StartProgram(std::u16string_view program, ShowState show) {
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = static_cast<WORD>(show);
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(path.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      nullptr, &startup, &process)) {
+  if (CreateProcessW(path.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                     nullptr, &startup, &process) == FALSE) {
     throw ProgramStartError(std::u16string(program), ErrorDetail(GetLastError()));
   }
   // The program runs on its own; nothing waits for it.
