@@ -1,0 +1,29 @@
+#pragma once
+
+#include <pthread.h>
+
+namespace rescalc {
+
+// Loads fontconfig's configuration and font caches on a thread of its own
+// while QApplication connects to the display. Parsing the system's
+// configuration files takes about as long as QApplication's start, and the
+// first widget with text would otherwise wait for it. It is the very
+// configuration fontconfig would load for Qt, only earlier: Qt's own
+// FcInit() then finds it in place.
+class FontWarmUp {
+ public:
+  FontWarmUp();
+  ~FontWarmUp();
+  FontWarmUp(const FontWarmUp&) = delete;
+  FontWarmUp& operator=(const FontWarmUp&) = delete;
+
+  // Waits until the configuration is loaded. Call it before anything asks
+  // Qt for a font, so that fontconfig never loads it twice at once.
+  void Wait() noexcept;
+
+ private:
+  pthread_t thread_{};
+  bool running_ = false;
+};
+
+}  // namespace rescalc
