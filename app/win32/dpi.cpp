@@ -17,14 +17,14 @@ Fn User32Function(const char* name) noexcept {
   return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(user32, name)));
 }
 
+}  // namespace
+
 int SystemDpi() noexcept {
   const HDC screen = GetDC(nullptr);
   const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : USER_DEFAULT_SCREEN_DPI;
   if (screen != nullptr) ReleaseDC(nullptr, screen);
   return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
 }
-
-}  // namespace
 
 int WindowDpi(HWND window) noexcept {
   static const auto get_dpi_for_window = User32Function<GetDpiForWindowFn>("GetDpiForWindow");

@@ -8,6 +8,9 @@
 
 namespace rescalc::win32 {
 
+// The system's DPI: the primary monitor's when the session started.
+[[nodiscard]] int SystemDpi() noexcept;
+
 // The DPI a window is drawn at: its monitor's with per-monitor awareness,
 // the system's on Windows versions without it.
 [[nodiscard]] int WindowDpi(HWND window) noexcept;

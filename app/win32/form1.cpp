@@ -42,6 +42,32 @@ ControlClass ClassFor(ControlKind kind) noexcept {
   return {L"STATIC", 0, 0};
 }
 
+// Form1's outer rectangle at `dpi`: the client area from the layout, its
+// top-left corner where the layout puts it, moved as little as needed to
+// stay within the monitor's work area.
+RECT PlacedFrame(int dpi) noexcept {
+  const POINT client_origin{TwipsToPixelsAt(kFormLeftTwips, dpi),
+                            TwipsToPixelsAt(kFormTopTwips, dpi)};
+  const RECT frame = WindowRectForClient(TwipsToPixelsAt(kClientWidthTwips, dpi),
+                                         TwipsToPixelsAt(kClientHeightTwips, dpi), kStyle,
+                                         kExStyle, dpi);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  int x = client_origin.x + frame.left;
+  int y = client_origin.y + frame.top;
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  const HMONITOR nearest = MonitorFromPoint(client_origin, MONITOR_DEFAULTTONEAREST);
+  if (GetMonitorInfoW(nearest, &monitor) != FALSE) {
+    const RECT& work = monitor.rcWork;
+    if (x + width > work.right) x = work.right - width;
+    if (y + height > work.bottom) y = work.bottom - height;
+    if (x < work.left) x = work.left;
+    if (y < work.top) y = work.top;
+  }
+  return {x, y, x + width, y + height};
+}
+
 // WM_CTLCOLORSTATIC: labels paint their own background over the picture.
 LRESULT LabelColours(HDC dc) noexcept {
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
@@ -64,27 +90,38 @@ bool Form1::Create(int show) {
   window_class.cbSize = sizeof window_class;
   window_class.lpfnWndProc = &Form1::WindowProc;
   window_class.hInstance = instance_;
-  window_class.hIcon = static_cast<HICON>(
-      LoadImageW(instance_, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                 GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
-  window_class.hIconSm = static_cast<HICON>(
-      LoadImageW(instance_, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON,
-                 GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+  const auto icon = [this](int metric_x, int metric_y) {
+    return static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON,
+                                         GetSystemMetrics(metric_x), GetSystemMetrics(metric_y),
+                                         LR_DEFAULTCOLOR));
+  };
+  big_icon_ = icon(SM_CXICON, SM_CYICON);
+  small_icon_ = icon(SM_CXSMICON, SM_CYSMICON);
+  window_class.hIcon = big_icon_;
+  window_class.hIconSm = small_icon_;
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   // The desktop colour, where the picture does not reach.
   window_class.hbrBackground = SystemColourClassBrush(COLOR_BACKGROUND);
   window_class.lpszClassName = kFormClassName;
   if (RegisterClassExW(&window_class) == 0) return false;
 
+  // Created in its place at the system's DPI, with no move before it is
+  // shown; should its monitor have another DPI, WM_CREATE places it again.
+  dpi_ = SystemDpi();
+  const RECT frame = PlacedFrame(dpi_);
   const std::wstring caption = ToWide(kFormCaption);
-  if (CreateWindowExW(kExStyle, kFormClassName, caption.c_str(), kStyle, CW_USEDEFAULT,
-                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance_,
-                      this) == nullptr) {
+  if (CreateWindowExW(kExStyle, kFormClassName, caption.c_str(), kStyle, frame.left, frame.top,
+                      frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                      instance_, this) == nullptr) {
     return false;
   }
   ShowWindow(hwnd_, show);
   SetFocus(focus_);
   UpdateWindow(hwnd_);
+  // The picture is decoded once the window is on the screen, so that the
+  // decoder's start (loading the imaging DLLs) does not hold up the
+  // window's; the picture is painted when it is ready.
+  picture_.StartLoading(instance_, IDR_BACKGROUND, hwnd_);  // without it the window still works
   return true;
 }
 
@@ -147,21 +184,20 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 bool Form1::OnCreate() {
-  dpi_ = WindowDpi(hwnd_);
   platform_.SetMainWindow(hwnd_);
-  picture_.StartLoading(instance_, IDR_BACKGROUND);  // without it the window still works
+  const int dpi = WindowDpi(hwnd_);
+  if (dpi != dpi_) {
+    dpi_ = dpi;
+    const RECT frame = PlacedFrame(dpi_);
+    SetWindowPos(hwnd_, nullptr, frame.left, frame.top, frame.right - frame.left,
+                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   CreateControls();
-  PlaceWindow({TwipsToPixelsAt(kFormLeftTwips, dpi_), TwipsToPixelsAt(kFormTopTwips, dpi_)});
   focus_ = FieldControl(Field::Text1);
   // The class icons, also set on the window so that other programs (the
   // task bar, the tests) can ask the window for them.
-  const auto icon = [this](int metric_x, int metric_y) {
-    return reinterpret_cast<LPARAM>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON,
-                                               GetSystemMetrics(metric_x),
-                                               GetSystemMetrics(metric_y), LR_DEFAULTCOLOR));
-  };
-  SendMessageW(hwnd_, WM_SETICON, ICON_BIG, icon(SM_CXICON, SM_CYICON));
-  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, icon(SM_CXSMICON, SM_CYSMICON));
+  SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big_icon_));
+  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon_));
 
   // The model starts from the controls' initial texts; its load handler
   // then empties the fields, before the window is first shown.
@@ -205,30 +241,6 @@ void Form1::LayOut() {
   }
   if (font_ != nullptr) DeleteObject(font_);
   font_ = font;
-}
-
-// Sizes the window for its client area at the current DPI, with the
-// client area's top-left corner at `client_origin`, moved as little as
-// needed to stay within the monitor's work area.
-void Form1::PlaceWindow(POINT client_origin) {
-  const RECT frame = WindowRectForClient(TwipsToPixelsAt(kClientWidthTwips, dpi_),
-                                         TwipsToPixelsAt(kClientHeightTwips, dpi_), kStyle,
-                                         kExStyle, dpi_);
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  int x = client_origin.x + frame.left;
-  int y = client_origin.y + frame.top;
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  const HMONITOR nearest = MonitorFromPoint(client_origin, MONITOR_DEFAULTTONEAREST);
-  if (GetMonitorInfoW(nearest, &monitor) != FALSE) {
-    const RECT& work = monitor.rcWork;
-    if (x + width > work.right) x = work.right - width;
-    if (y + height > work.bottom) y = work.bottom - height;
-    if (x < work.left) x = work.left;
-    if (y < work.top) y = work.top;
-  }
-  SetWindowPos(hwnd_, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Form1::OnActivate(WPARAM state) {
@@ -280,12 +292,12 @@ void Form1::ShowFieldText(Field field, const std::u16string& text) {
 }
 
 bool Form1::OnEraseBackground(HDC dc) {
-  // The picture covers its own part of the client area; the brush fills
-  // the rest, so nothing is painted twice.
+  // The picture covers its own part of the client area once it is
+  // decoded; the brush fills the rest, so nothing is painted twice.
   RECT client{};
   GetClientRect(hwnd_, &client);
   const int saved = SaveDC(dc);
-  ExcludeClipRect(dc, 0, 0, kPictureWidthPx, kPictureHeightPx);
+  if (picture_.Ready()) ExcludeClipRect(dc, 0, 0, kPictureWidthPx, kPictureHeightPx);
   FillRect(dc, &client, PointerFrom<HBRUSH>(GetClassLongPtrW(hwnd_, GCLP_HBRBACKGROUND)));
   RestoreDC(dc, saved);
   return true;

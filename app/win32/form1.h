@@ -51,7 +51,6 @@ class Form1 final : public FieldView {
   void ShowWarning(const std::u16string& message) const noexcept;
   void CreateControls();
   void LayOut();
-  void PlaceWindow(POINT client_origin);
   [[nodiscard]] HWND FieldControl(Field field) const noexcept;
 
   HINSTANCE instance_;
@@ -61,6 +60,8 @@ class Form1 final : public FieldView {
   std::vector<HWND> controls_;  // by place in FormControls()
   HWND focus_ = nullptr;        // the control to focus when Form1 is activated
   HFONT font_ = nullptr;
+  HICON big_icon_ = nullptr;    // the class's and the window's icons
+  HICON small_icon_ = nullptr;
   Picture picture_;
   int dpi_ = USER_DEFAULT_SCREEN_DPI;
   bool showing_text_ = false;   // ShowFieldText is setting a control's text

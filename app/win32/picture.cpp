@@ -33,18 +33,29 @@ Picture::~Picture() {
   if (bitmap_ != nullptr) DeleteObject(bitmap_);
 }
 
-void Picture::StartLoading(HINSTANCE instance, int resource_id) noexcept {
+void Picture::StartLoading(HINSTANCE instance, int resource_id, HWND window) noexcept {
   WaitForDecoding();
   instance_ = instance;
   resource_id_ = resource_id;
+  window_ = window;
+  ready_.store(false, std::memory_order_relaxed);
   worker_ = CreateThread(nullptr, 0, &Picture::DecodeOnWorker, this, 0, nullptr);
   if (worker_ == nullptr) DecodeOnWorker(this);  // no thread: decode here and now
 }
 
 DWORD WINAPI Picture::DecodeOnWorker(void* picture) noexcept {
+  auto* const self = static_cast<Picture*>(picture);
   const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-  const bool decoded = SUCCEEDED(com) && static_cast<Picture*>(picture)->Decode();
+  const bool decoded = SUCCEEDED(com) && self->Decode();
   if (SUCCEEDED(com)) CoUninitialize();
+  if (decoded) {
+    self->ready_.store(true, std::memory_order_release);
+    // The window's thread repaints the picture's part. Invalidated after
+    // the flag is set, so a paint that found no picture is followed by one
+    // that draws it.
+    const RECT covered{0, 0, self->width_, self->height_};
+    if (self->window_ != nullptr) InvalidateRect(self->window_, &covered, FALSE);
+  }
   return decoded ? 0 : 1;
 }
 
@@ -110,9 +121,8 @@ bool Picture::Decode() noexcept {
   return true;
 }
 
-void Picture::Draw(HDC target, int x, int y) noexcept {
-  WaitForDecoding();
-  if (bitmap_ == nullptr) return;
+void Picture::Draw(HDC target, int x, int y) const noexcept {
+  if (!Ready()) return;
   const HDC source = CreateCompatibleDC(target);
   if (source == nullptr) return;
   const HGDIOBJ previous = SelectObject(source, bitmap_);
