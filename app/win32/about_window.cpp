@@ -62,7 +62,7 @@ void AboutWindow::Show(HWND owner) {
   static const bool registered = [instance = instance_] {
     WNDCLASSEXW window_class{};
     window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = &AboutWindow::WindowProc;
+    window_class.lpfnWndProc = &WindowProcOf<AboutWindow>;
     window_class.hInstance = instance;
     window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
@@ -89,24 +89,6 @@ void AboutWindow::Show(HWND owner) {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   ShowWindow(hwnd_, SW_SHOW);
   SetFocus(GetDlgItem(hwnd_, kAboutCloseId));
-}
-
-LRESULT CALLBACK AboutWindow::WindowProc(HWND hwnd, UINT message, WPARAM wparam,
-                                         LPARAM lparam) noexcept {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<AboutWindow*>(PointerFrom<CREATESTRUCTW*>(lparam)->lpCreateParams);
-    self->hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = PointerFrom<AboutWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
-  try {
-    return self->HandleMessage(message, wparam, lparam);
-  } catch (...) {
-    // Nothing the About window does can fail in a way the user must hear
-    // of; the exception just must not leave the window procedure.
-    return DefWindowProcW(hwnd, message, wparam, lparam);
-  }
 }
 
 LRESULT AboutWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {

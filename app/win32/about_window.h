@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "app/win32/window_proc.h"
+
 namespace rescalc::win32 {
 
 class AboutWindow {
@@ -21,8 +23,9 @@ class AboutWindow {
   [[nodiscard]] HWND handle() const noexcept { return hwnd_; }
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam,
-                                     LPARAM lparam) noexcept;
+  template <class Window>
+  friend LRESULT CALLBACK WindowProcOf(HWND hwnd, UINT message, WPARAM wparam,
+                                       LPARAM lparam) noexcept;
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
   bool OnCreate();
   void OnCommand(int id);

@@ -88,7 +88,7 @@ Form1::~Form1() {
 bool Form1::Create(int show) {
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof window_class;
-  window_class.lpfnWndProc = &Form1::WindowProc;
+  window_class.lpfnWndProc = &WindowProcOf<Form1>;
   window_class.hInstance = instance_;
   const auto icon = [this](int metric_x, int metric_y) {
     return static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON,
@@ -129,25 +129,6 @@ bool Form1::PreTranslateMessage(MSG* message) noexcept {
   const HWND about = platform_.AboutWindowHandle();
   if (about != nullptr && IsDialogMessageW(about, message) != FALSE) return true;
   return hwnd_ != nullptr && IsDialogMessageW(hwnd_, message) != FALSE;
-}
-
-LRESULT CALLBACK Form1::WindowProc(HWND hwnd, UINT message, WPARAM wparam,
-                                   LPARAM lparam) noexcept {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<Form1*>(PointerFrom<CREATESTRUCTW*>(lparam)->lpCreateParams);
-    self->hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = PointerFrom<Form1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
-  try {
-    return self->HandleMessage(message, wparam, lparam);
-  } catch (...) {
-    // Button failures are reported in Click; anything else (say, memory
-    // running out while a field's text is copied) must not unwind into
-    // Windows' code.
-    return message == WM_CREATE ? -1 : DefWindowProcW(hwnd, message, wparam, lparam);
-  }
 }
 
 LRESULT Form1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {

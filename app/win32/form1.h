@@ -14,6 +14,7 @@
 #include "app/platform.h"
 #include "app/win32/picture.h"
 #include "app/win32/win32_platform.h"
+#include "app/win32/window_proc.h"
 
 namespace rescalc::win32 {
 
@@ -35,8 +36,9 @@ class Form1 final : public FieldView {
   void ShowFieldText(Field field, const std::u16string& text) override;
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam,
-                                     LPARAM lparam) noexcept;
+  template <class Window>
+  friend LRESULT CALLBACK WindowProcOf(HWND hwnd, UINT message, WPARAM wparam,
+                                       LPARAM lparam) noexcept;
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
 
   bool OnCreate();
