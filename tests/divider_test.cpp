@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "calc/solve.h"
+#include "tests/test_support.h"
 
 namespace rescalc {
 namespace {
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         DividerCase{"VccBelowVrefGivesNegativeR2", 1, 0, 1, 2, Field::Text5, -2},
         DividerCase{"UnderflowIsNoFault", 1e-200, 1e200, 0, 1e-300, Field::Text6, 1e-300},
         DividerCase{"NothingUnknown", 3, 1, 5, 1.25, std::nullopt, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kCaseName);
 
 struct FaultCase {
   const char* name;
@@ -56,12 +57,7 @@ class FaultsDivider : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(FaultsDivider, WithReason) {
   const FaultCase& c = GetParam();
-  try {
-    (void)SolveDivider(c.r1, c.r2, c.vcc, c.vref);
-    FAIL() << "no fault";
-  } catch (const ArithmeticFault& fault) {
-    EXPECT_EQ(fault.reason(), c.reason);
-  }
+  EXPECT_EQ(FaultOf([&] { return SolveDivider(c.r1, c.r2, c.vcc, c.vref); }), c.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"RatioOverflows", 1e300, 1e-300, 0, 1, Reason::Overflow},
         FaultCase{"VccOverflows", 1e200, 1, 0, 1e200, Reason::Overflow},
         FaultCase{"R1ProductOverflows", 0, 1e200, 1e200, 1, Reason::Overflow}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kCaseName);
 
 }  // namespace
 }  // namespace rescalc

@@ -8,6 +8,7 @@
 
 #include "app/failure_message.h"
 #include "app/main_window.h"
+#include "tests/test_support.h"
 
 namespace rescalc {
 namespace {
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Field::Text5, u"1"},
         ClickCase{"DividerR1Negative", Command::Command2, {u"", u"", u"", u"", u"1", u"1", u"2"},
                   Field::Text4, u"-0.5"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kCaseName);
 
 TEST_F(MainWindowTest, NothingUnknownChangesNothing) {
   Type({u"6", u"3", u"2", u"3", u"1", u"5", u"1.25"});
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {u"", u"", u"", u"12345678901234567890123456789x", u"1", u"", u""},
                     u"“R1”中的内容不是有效的数值：“12345678901234567890…”。\n"
                     u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kCaseName);
 
 TEST_F(MainWindowTest, QuotedTextIsMadeSafeToShow) {
   Type({u"1\n2\t\xD800", u"", u""});

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "calc/solve.h"
+#include "tests/test_support.h"
 
 namespace rescalc {
 namespace {
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                      1e-320 / 2e-160},
         ParallelCase{"NegativeZeroIsUnknown", -0.0, 3, 2, Field::Text1, 6},
         ParallelCase{"NothingUnknown", 6, 3, 2, std::nullopt, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kCaseName);
 
 struct FaultCase {
   const char* name;
@@ -56,12 +57,7 @@ class FaultsParallel : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(FaultsParallel, WithReason) {
   const FaultCase& c = GetParam();
-  try {
-    (void)SolveParallel(c.a, c.b, c.r);
-    FAIL() << "no fault";
-  } catch (const ArithmeticFault& fault) {
-    EXPECT_EQ(fault.reason(), c.reason);
-  }
+  EXPECT_EQ(FaultOf([&] { return SolveParallel(c.a, c.b, c.r); }), c.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"OppositeResistors", 2, -2, 0, Reason::ZeroDivisor},
                     FaultCase{"ProductOverflows", 1e300, 1e300, 0, Reason::Overflow},
                     FaultCase{"R1AProductOverflows", 0, 1e300, -1e300, Reason::Overflow}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kCaseName);
 
 }  // namespace
 }  // namespace rescalc
