@@ -8,7 +8,4 @@ namespace rescalc {
 // The Chinese text a front-end shows for a failure that left a handler.
 [[nodiscard]] std::u16string FailureMessage(const std::exception_ptr& failure);
 
-// The title of every message box of the program.
-inline constexpr std::u16string_view kMessageTitle = u"电阻计算";
-
 }  // namespace rescalc

@@ -13,17 +13,17 @@ constexpr std::array<std::u16string_view, kFieldCount> kFieldLabels{
 constexpr std::array<std::u16string_view, kFieldCount> kInitialTexts{
     u"Text1", u"Text2", u"Text3", u"Text4", u"Text5", u"Text6", u"Text7"};
 
-constexpr ControlSpec Label(std::string_view name, std::u16string_view caption,
+constexpr Control Label(std::string_view name, std::u16string_view caption,
                             TwipsRect rect, int tab) {
   return {ControlKind::Label, name, caption, rect, tab, std::nullopt, std::nullopt, caption};
 }
 
-constexpr ControlSpec TextField(Field field, std::string_view name, TwipsRect rect, int tab) {
+constexpr Control TextField(Field field, std::string_view name, TwipsRect rect, int tab) {
   return {ControlKind::TextField, name, kInitialTexts[FieldIndex(field)], rect, tab,
           field, std::nullopt, kFieldLabels[FieldIndex(field)]};
 }
 
-constexpr ControlSpec Button(Command command, std::string_view name,
+constexpr Control Button(Command command, std::string_view name,
                              std::u16string_view caption, TwipsRect rect, int tab,
                              std::u16string_view accessible_name) {
   return {ControlKind::Button, name, caption, rect, tab, std::nullopt, command, accessible_name};
@@ -31,17 +31,18 @@ constexpr ControlSpec Button(Command command, std::string_view name,
 
 // Form1 as laid out, in twips. The two "计算" buttons are told apart only
 // by their place, so their accessible names name their group.
-constexpr std::array<ControlSpec, 22> kControls{
+constexpr std::array<Control, 22> kControls{
     Label("Label1", u"并联计算", {360, 120, 1215, 375}, 3),
     TextField(Field::Text1, "Text1", {360, 480, 1455, 495}, 0),
     TextField(Field::Text2, "Text2", {2160, 480, 1575, 495}, 1),
     TextField(Field::Text3, "Text3", {4200, 480, 1695, 495}, 2),
-    Button(Command::Command1, "Command1", u"计算", {6000, 600, 855, 615}, 16, u"并联计算"),
+    Button(Command::Command1, "Command1", u"计算", {6000, 600, 855, 615}, 16, u"并联计算：计算"),
     Label("Label2", u"R1A", {600, 1200, 735, 375}, 4),
     Label("Label3", u"R1B", {2280, 1200, 735, 375}, 5),
     Label("Label4", u"结果", {4560, 1200, 735, 375}, 6),
     Label("Label5", u"分压电阻计算", {360, 1800, 1215, 375}, 7),
-    Button(Command::Command2, "Command2", u"计算", {6000, 2520, 855, 615}, 17, u"分压电阻计算"),
+    Button(Command::Command2, "Command2", u"计算", {6000, 2520, 855, 615}, 17,
+           u"分压电阻计算：计算"),
     TextField(Field::Text4, "Text4", {360, 2640, 1575, 495}, 8),
     TextField(Field::Text5, "Text5", {2160, 2640, 1575, 495}, 9),
     TextField(Field::Text6, "Text6", {4200, 2640, 1740, 495}, 10),
@@ -56,10 +57,10 @@ constexpr std::array<ControlSpec, 22> kControls{
     Button(Command::Command4, "Command4", u"调用CALC", {6000, 4680, 855, 495}, 19, u"调用CALC"),
 };
 
-constexpr std::array<const ControlSpec*, kControls.size()> SortByTabIndex() {
-  std::array<const ControlSpec*, kControls.size()> sorted{};
-  for (const ControlSpec& control : kControls) {
-    const ControlSpec*& slot = sorted.at(static_cast<std::size_t>(control.tab_index));
+constexpr std::array<const Control*, kControls.size()> SortByTabIndex() {
+  std::array<const Control*, kControls.size()> sorted{};
+  for (const Control& control : kControls) {
+    const Control*& slot = sorted.at(static_cast<std::size_t>(control.tab_index));
     if (slot != nullptr) throw "two controls share a tab place";
     slot = &control;
   }
@@ -68,22 +69,22 @@ constexpr std::array<const ControlSpec*, kControls.size()> SortByTabIndex() {
 
 // Tab places are 0 to 21, each used once; building this table at compile
 // time checks that.
-constexpr std::array<const ControlSpec*, kControls.size()> kTabOrder = SortByTabIndex();
+constexpr std::array<const Control*, kControls.size()> kTabOrder = SortByTabIndex();
 
 }  // namespace
 
-std::span<const ControlSpec> FormControls() noexcept { return kControls; }
+std::span<const Control> FormControls() noexcept { return kControls; }
 
-std::span<const ControlSpec* const> ControlsInTabOrder() noexcept { return kTabOrder; }
+std::span<const Control* const> ControlsInTabOrder() noexcept { return kTabOrder; }
 
-const ControlSpec& ControlFor(Field field) noexcept {
+const Control& ControlFor(Field field) noexcept {
   return *std::find_if(kControls.begin(), kControls.end(),
-                       [field](const ControlSpec& c) { return c.field == field; });
+                       [field](const Control& c) { return c.field == field; });
 }
 
-const ControlSpec& ControlFor(Command command) noexcept {
+const Control& ControlFor(Command command) noexcept {
   return *std::find_if(kControls.begin(), kControls.end(),
-                       [command](const ControlSpec& c) { return c.command == command; });
+                       [command](const Control& c) { return c.command == command; });
 }
 
 std::u16string_view FieldLabel(Field field) noexcept { return kFieldLabels[FieldIndex(field)]; }

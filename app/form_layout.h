@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/main_window.h"
+#include "app/command.h"
 #include "calc/field.h"
 
 namespace rescalc {
@@ -23,7 +23,7 @@ struct TwipsRect {
 // One control of Form1. `caption` is a label's or button's caption and a
 // field's initial text. Fields and buttons name the model's field or
 // command; `accessible_name` tells a screen reader what the control is.
-struct ControlSpec {
+struct Control {
   ControlKind kind;
   std::string_view name;
   std::u16string_view caption;
@@ -34,7 +34,6 @@ struct ControlSpec {
   std::u16string_view accessible_name;
 };
 
-inline constexpr std::u16string_view kFormCaption = u"电阻计算";
 inline constexpr int kClientWidthTwips = 7110;
 inline constexpr int kClientHeightTwips = 5730;
 // Where the layout puts the client area's top-left corner on the screen.
@@ -45,13 +44,13 @@ inline constexpr int kPictureWidthPx = 512;
 inline constexpr int kPictureHeightPx = 384;
 
 // All 22 controls, in the order of the layout table (not the tab order).
-[[nodiscard]] std::span<const ControlSpec> FormControls() noexcept;
+[[nodiscard]] std::span<const Control> FormControls() noexcept;
 
 // The controls sorted by tab place, the order a front-end creates them in.
-[[nodiscard]] std::span<const ControlSpec* const> ControlsInTabOrder() noexcept;
+[[nodiscard]] std::span<const Control* const> ControlsInTabOrder() noexcept;
 
-[[nodiscard]] const ControlSpec& ControlFor(Field field) noexcept;
-[[nodiscard]] const ControlSpec& ControlFor(Command command) noexcept;
+[[nodiscard]] const Control& ControlFor(Field field) noexcept;
+[[nodiscard]] const Control& ControlFor(Command command) noexcept;
 
 // The caption of the label under a field: "R1A", "R1B", "结果", "R1",
 // "R2", "VCC" or "VREF".

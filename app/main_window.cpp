@@ -56,6 +56,10 @@ void MainWindow::SetFieldText(Field field, std::u16string text) {
   view_.ShowFieldText(field, stored);
 }
 
+void MainWindow::EditFieldText(Field field, std::u16string text) {
+  texts_[FieldIndex(field)] = std::move(text);
+}
+
 void MainWindow::Load() { ClearFields(); }
 
 void MainWindow::Click(Command command) {

@@ -1,18 +1,15 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 
+#include "app/command.h"
 #include "app/platform.h"
 #include "calc/field.h"
 #include "calc/field_value.h"
 #include "calc/solve.h"
 
 namespace rescalc {
-
-// The window's six buttons, by their control names.
-enum class Command : std::uint8_t { Command1, Command2, Command3, Command4, Command5, Command6 };
 
 // The program started by the "调用CALC" button.
 inline constexpr std::u16string_view kCalculatorProgram = u"calc.exe";
@@ -38,8 +35,11 @@ class MainWindow {
   MainWindow(Platform& platform, FieldView& view);
 
   [[nodiscard]] const std::u16string& FieldText(Field field) const;
-  // Replaces the text and shows it in the view.
+  // A handler's write: replaces the text and shows it in the view.
   void SetFieldText(Field field, std::u16string text);
+  // An edit the user made in the view: stores the text, which the view
+  // already shows, and does not call the view back.
+  void EditFieldText(Field field, std::u16string text);
 
   // Runs once before the window is first shown: empties every field.
   void Load();
@@ -47,6 +47,7 @@ class MainWindow {
   // raises. Front-ends catch what it raises in one place.
   void Click(Command command);
 
+ private:
   void Command1Click();  // parallel calculation
   void Command2Click();  // divider calculation
   void Command3Click();  // clear
@@ -54,7 +55,6 @@ class MainWindow {
   void Command5Click();  // About
   void Command6Click();  // end
 
- private:
   [[nodiscard]] double ReadField(Field field) const;
   void WriteResult(const SolveResult& result);
   void ClearFields();

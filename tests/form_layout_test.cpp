@@ -13,7 +13,7 @@ TEST(FormLayout, EveryFieldAndButtonHasOneControl) {
   std::set<std::string_view> names;
   int fields = 0;
   int buttons = 0;
-  for (const ControlSpec& control : FormControls()) {
+  for (const Control& control : FormControls()) {
     EXPECT_TRUE(names.insert(control.name).second) << control.name;
     fields += control.kind == ControlKind::TextField;
     buttons += control.kind == ControlKind::Button;
@@ -30,7 +30,7 @@ TEST(FormLayout, EveryFieldAndButtonHasOneControl) {
 // the fields and then the buttons.
 TEST(FormLayout, FocusOrderSkipsLabels) {
   std::vector<std::string_view> focus_order;
-  for (const ControlSpec* control : ControlsInTabOrder()) {
+  for (const Control* control : ControlsInTabOrder()) {
     if (control->kind != ControlKind::Label) focus_order.push_back(control->name);
   }
   EXPECT_EQ(focus_order, (std::vector<std::string_view>{
@@ -42,9 +42,9 @@ TEST(FormLayout, FocusOrderSkipsLabels) {
 // Each field's accessible name is the caption of the label under it.
 TEST(FormLayout, FieldsAreNamedByTheLabelUnderThem) {
   for (const Field field : kAllFields) {
-    const ControlSpec& text = ControlFor(field);
-    const ControlSpec* below = nullptr;
-    for (const ControlSpec& control : FormControls()) {
+    const Control& text = ControlFor(field);
+    const Control* below = nullptr;
+    for (const Control& control : FormControls()) {
       const bool under = control.kind == ControlKind::Label && control.rect.top > text.rect.top &&
                          control.rect.left >= text.rect.left &&
                          control.rect.left < text.rect.left + text.rect.width;
@@ -59,7 +59,7 @@ TEST(FormLayout, FieldsAreNamedByTheLabelUnderThem) {
 // Until the load handler runs, a field holds its control's name.
 TEST(FormLayout, FieldsStartWithTheirNames) {
   for (const Field field : kAllFields) {
-    const ControlSpec& text = ControlFor(field);
+    const Control& text = ControlFor(field);
     EXPECT_EQ(std::string(text.caption.begin(), text.caption.end()), text.name);
   }
 }

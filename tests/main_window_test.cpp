@@ -8,43 +8,16 @@
 
 #include "app/failure_message.h"
 #include "app/main_window.h"
+#include "tests/fake_desktop.h"
 #include "tests/test_support.h"
 
 namespace rescalc {
 namespace {
 
-class FakeDesktop : public Platform, public FieldView {
- public:
-  void StartProgram(std::u16string_view program, ShowState show) override {
-    if (fail_start) throw ProgramStartError(std::u16string(program), u"找不到该程序。");
-    started.emplace_back(program, show);
-  }
-  void ShowAboutWindow() override { ++about_shown; }
-  void EndApplication() override { ++ended; }
-  void ShowFieldText(Field field, const std::u16string& text) override {
-    shown.emplace_back(field, text);
-  }
-
-  bool fail_start = false;
-  std::vector<std::pair<std::u16string, ShowState>> started;
-  std::vector<std::pair<Field, std::u16string>> shown;
-  int about_shown = 0;
-  int ended = 0;
-};
-
-using Texts = std::array<std::u16string, kFieldCount>;
-
 class MainWindowTest : public testing::Test {
  protected:
-  void Type(const Texts& texts) {
-    for (const Field field : kAllFields) window.SetFieldText(field, texts[FieldIndex(field)]);
-    desktop.shown.clear();
-  }
-  Texts Fields() const {
-    Texts texts;
-    for (const Field field : kAllFields) texts[FieldIndex(field)] = window.FieldText(field);
-    return texts;
-  }
+  void Type(const Texts& texts) { rescalc::Type(window, texts); }
+  Texts Fields() const { return Snapshot(window); }
   // Clicks, expecting a failure, and returns the message a user would see.
   std::u16string FailingClick(Command command) {
     try {
@@ -132,7 +105,7 @@ TEST_F(MainWindowTest, AComputedValueIsAKnownInputNextTime) {
   Type({u"1", u"3", u"", u"", u"", u"", u""});
   window.Click(Command::Command1);
   ASSERT_EQ(window.FieldText(Field::Text3), u"0.75");
-  window.SetFieldText(Field::Text1, u"");
+  window.EditFieldText(Field::Text1, u"");
   window.Click(Command::Command1);
   EXPECT_EQ(window.FieldText(Field::Text1), u"1");
 }

@@ -8,30 +8,30 @@
 #include "app/form_layout.h"
 #include "app/qt/qt_text.h"
 #include "app/version.h"
+#include "app/ui_text.h"
 
 namespace rescalc {
 
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutWindow"));
-  setWindowTitle(QStringLiteral("关于") + ToQString(kFormCaption));
+  setWindowTitle(ToQString(text::kAboutTitle));
   // Closing Form1 ends the program even while this window is open.
   setAttribute(Qt::WA_QuitOnClose, false);
 
-  auto* name = new QLabel(ToQString(kFormCaption), this);
+  auto* name = new QLabel(ToQString(text::kProgramName), this);
   name->setObjectName(QStringLiteral("name"));
   QFont big = name->font();
   big.setPointSizeF(big.pointSizeF() * 1.5);
   big.setBold(true);
   name->setFont(big);
 
-  auto* version = new QLabel(QStringLiteral("版本 ") + ToQString(kVersionText), this);
+  auto* version = new QLabel(ToQString(text::kVersionPrefix) + ToQString(kVersionText), this);
   version->setObjectName(QStringLiteral("version"));
 
-  auto* purpose = new QLabel(
-      QStringLiteral("计算两个并联电阻，以及分压电路中的电阻和电压。"), this);
+  auto* purpose = new QLabel(ToQString(text::kAboutPurpose), this);
   purpose->setObjectName(QStringLiteral("purpose"));
 
-  auto* close = new QPushButton(QStringLiteral("关闭"), this);
+  auto* close = new QPushButton(ToQString(text::kCloseCaption), this);
   close->setObjectName(QStringLiteral("close"));
   close->setAutoDefault(false);
   connect(close, &QPushButton::clicked, this, &QDialog::close);

@@ -13,6 +13,7 @@
 #include "app/form_layout.h"
 #include "app/qt/qt_text.h"
 #include "app/qt/resources.h"
+#include "app/ui_text.h"
 
 namespace rescalc {
 namespace {
@@ -34,7 +35,7 @@ void Form1::Run(Call&& call) noexcept {
   try {
     call();
   } catch (...) {
-    QMessageBox::warning(this, ToQString(kMessageTitle),
+    QMessageBox::warning(this, ToQString(text::kProgramName),
                          ToQString(FailureMessage(std::current_exception())));
   }
 }
@@ -47,7 +48,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
       window_(platform, *this),
       picture_(LoadBackgroundPicture()) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(ToQString(kFormCaption));
+  setWindowTitle(ToQString(text::kProgramName));
   setGeometry(Px(kFormLeftTwips), Px(kFormTopTwips), Px(kClientWidthTwips),
               Px(kClientHeightTwips));
   setFixedSize(size());
@@ -55,7 +56,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
 
   // Created in tab order, which makes Qt's focus chain the tab order.
-  for (const ControlSpec* spec : ControlsInTabOrder()) {
+  for (const Control* spec : ControlsInTabOrder()) {
     QWidget* control = nullptr;
     switch (spec->kind) {
       case ControlKind::Label: {
@@ -72,7 +73,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
         const Field field = *spec->field;
         fields_[FieldIndex(field)] = edit;
         connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
-          Run([&] { window_.SetFieldText(field, text.toStdU16String()); });
+          Run([&] { window_.EditFieldText(field, text.toStdU16String()); });
         });
         control = edit;
         break;
@@ -82,7 +83,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
         button->setAutoDefault(false);
         button->setDefault(false);
         const Command command = *spec->command;
-        buttons_[static_cast<std::size_t>(command)] = button;
+        buttons_[CommandIndex(command)] = button;
         connect(button, &QPushButton::clicked, this,
                 [this, command] { Run([&] { window_.Click(command); }); });
         control = button;
@@ -99,11 +100,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
 
 void Form1::ShowFieldText(Field field, const std::u16string& text) {
   QLineEdit* edit = fields_[FieldIndex(field)];
-  const QString shown = ToQString(text);
-  // Setting the same text again would move the caret and drop the undo
-  // history of the field being typed in.
-  if (edit->text() == shown) return;
-  edit->setText(shown);
+  edit->setText(ToQString(text));
   // A written result is read from its first digit, as in a Windows edit
   // control, rather than scrolled to its end.
   edit->setCursorPosition(0);

@@ -27,7 +27,7 @@ class Form1 final : public QWidget, public FieldView {
     return fields_.at(FieldIndex(field));
   }
   [[nodiscard]] QPushButton* commandButton(Command command) const noexcept {
-    return buttons_.at(static_cast<std::size_t>(command));
+    return buttons_.at(CommandIndex(command));
   }
   [[nodiscard]] const MainWindow& model() const noexcept { return window_; }
 
@@ -43,7 +43,7 @@ class Form1 final : public QWidget, public FieldView {
 
   MainWindow window_;
   std::array<QLineEdit*, kFieldCount> fields_{};
-  std::array<QPushButton*, 6> buttons_{};
+  std::array<QPushButton*, kCommandCount> buttons_{};
   QImage picture_;
   bool loaded_ = false;
 };

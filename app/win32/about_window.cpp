@@ -10,6 +10,7 @@
 #include "app/win32/dpi.h"
 #include "app/win32/handle_values.h"
 #include "app/win32/wide_text.h"
+#include "app/ui_text.h"
 
 namespace rescalc::win32 {
 namespace {
@@ -37,14 +38,12 @@ constexpr std::array<AboutControl, 4> kControls{{
 
 std::u16string ControlText(int id) {
   switch (id) {
-    case kAboutNameId: return std::u16string(kFormCaption);
-    case kAboutVersionId: return u"版本 " + std::u16string(kVersionText);
-    case kAboutDescriptionId: return u"计算两个并联的电阻，或分压电路中的电阻和电压。";
-    default: return u"关闭";
+    case kAboutNameId: return std::u16string(text::kProgramName);
+    case kAboutVersionId: return std::u16string(text::kVersionPrefix) + std::u16string(kVersionText);
+    case kAboutDescriptionId: return std::u16string(text::kAboutPurpose);
+    default: return std::u16string(text::kCloseCaption);
   }
 }
-
-constexpr std::u16string_view kTitle = u"关于电阻计算";
 
 }  // namespace
 
@@ -72,7 +71,7 @@ void AboutWindow::Show(HWND owner) {
   if (!registered) throw std::runtime_error("cannot register the About window class");
 
   // Created hidden at the owner's DPI, sized, centred over the owner, shown.
-  const std::wstring title = ToWide(kTitle);
+  const std::wstring title = ToWide(text::kAboutTitle);
   if (CreateWindowExW(kExStyle, kAboutClassName, title.c_str(), kStyle, CW_USEDEFAULT,
                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance_,
                       this) == nullptr) {

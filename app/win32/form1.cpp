@@ -10,6 +10,7 @@
 #include "app/win32/handle_values.h"
 #include "app/win32/resource.h"
 #include "app/win32/wide_text.h"
+#include "app/ui_text.h"
 
 namespace rescalc::win32 {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = 0;
 
-std::size_t LayoutIndex(const ControlSpec& spec) noexcept {
+std::size_t LayoutIndex(const Control& spec) noexcept {
   return static_cast<std::size_t>(&spec - FormControls().data());
 }
 
@@ -109,7 +110,7 @@ bool Form1::Create(int show) {
   // shown; should its monitor have another DPI, WM_CREATE places it again.
   dpi_ = SystemDpi();
   const RECT frame = PlacedFrame(dpi_);
-  const std::wstring caption = ToWide(kFormCaption);
+  const std::wstring caption = ToWide(text::kProgramName);
   if (CreateWindowExW(kExStyle, kFormClassName, caption.c_str(), kStyle, frame.left, frame.top,
                       frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                       instance_, this) == nullptr) {
@@ -180,9 +181,8 @@ bool Form1::OnCreate() {
   SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big_icon_));
   SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon_));
 
-  // The model starts from the controls' initial texts; its load handler
-  // then empties the fields, before the window is first shown.
-  for (const Field field : kAllFields) window_.SetFieldText(field, WindowText(FieldControl(field)));
+  // The controls start with the model's initial texts; the load handler
+  // empties them before the window is first shown.
   window_.Load();
   return true;
 }
@@ -192,7 +192,7 @@ void Form1::CreateControls() {
   controls_.assign(FormControls().size(), nullptr);
   // Creation order is tab order. Each control is created in its place,
   // with its font set before it is first drawn.
-  for (const ControlSpec* spec : ControlsInTabOrder()) {
+  for (const Control* spec : ControlsInTabOrder()) {
     const ControlClass control_class = ClassFor(spec->kind);
     const std::wstring caption = ToWide(spec->caption);
     const std::size_t index = LayoutIndex(*spec);
@@ -241,11 +241,11 @@ void Form1::OnCommand(int id, int code) {
   const auto specs = FormControls();
   if (id < kFirstControlId || id >= ControlId(specs.size())) return;
   const auto index = static_cast<std::size_t>(id - kFirstControlId);
-  const ControlSpec& spec = specs[index];
+  const Control& spec = specs[index];
   if (spec.command && code == BN_CLICKED) {
     Click(*spec.command);
-  } else if (spec.field && code == EN_CHANGE && !showing_text_) {
-    window_.SetFieldText(*spec.field, WindowText(controls_[index]));
+  } else if (spec.field && code == EN_CHANGE) {
+    window_.EditFieldText(*spec.field, WindowText(controls_[index]));
   }
 }
 
@@ -258,18 +258,12 @@ void Form1::Click(Command command) {
 }
 
 void Form1::ShowWarning(const std::u16string& message) const noexcept {
-  const std::wstring title = ToWide(kMessageTitle);
+  const std::wstring title = ToWide(text::kProgramName);
   MessageBoxW(hwnd_, AsWide(message), title.c_str(), MB_OK | MB_ICONWARNING);
 }
 
 void Form1::ShowFieldText(Field field, const std::u16string& text) {
-  const HWND control = FieldControl(field);
-  // Setting the same text again would move the caret and raise another
-  // EN_CHANGE for nothing.
-  if (WindowText(control) == text) return;
-  showing_text_ = true;
-  SetWindowTextW(control, AsWide(text));
-  showing_text_ = false;
+  SetWindowTextW(FieldControl(field), AsWide(text));
 }
 
 bool Form1::OnEraseBackground(HDC dc) {

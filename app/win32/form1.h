@@ -66,7 +66,6 @@ class Form1 final : public FieldView {
   HICON small_icon_ = nullptr;
   Picture picture_;
   int dpi_ = USER_DEFAULT_SCREEN_DPI;
-  bool showing_text_ = false;   // ShowFieldText is setting a control's text
 };
 
 }  // namespace rescalc::win32

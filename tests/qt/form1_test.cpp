@@ -28,6 +28,7 @@
 #include "app/qt/qt_text.h"
 #include "app/qt/resources.h"
 #include "app/version.h"
+#include "app/ui_text.h"
 
 using namespace rescalc;
 
@@ -167,7 +168,7 @@ class Form1Test : public QObject {
   }
 
   void window() {
-    QCOMPARE(form_->windowTitle(), ToQString(kFormCaption));
+    QCOMPARE(form_->windowTitle(), ToQString(text::kProgramName));
     const QSize client(TwipsToPixels(kClientWidthTwips, 96), TwipsToPixels(kClientHeightTwips, 96));
     QCOMPARE(client, QSize(474, 382));
     QCOMPARE(form_->size(), client);
@@ -206,7 +207,7 @@ class Form1Test : public QObject {
   }
   void layout() {
     QFETCH(int, index);
-    const ControlSpec& spec = FormControls()[std::size_t(index)];
+    const Control& spec = FormControls()[std::size_t(index)];
     auto* control = form_->findChild<QWidget*>(Name(spec.name), Qt::FindDirectChildrenOnly);
     QVERIFY(control);
     QCOMPARE(control->geometry(), Pixels(spec.rect));
@@ -253,8 +254,8 @@ class Form1Test : public QObject {
 
   void calculateButtonsAreToldApart() {
     QCOMPARE(B(Command::Command1)->text(), B(Command::Command2)->text());
-    QCOMPARE(B(Command::Command1)->accessibleName(), QStringLiteral("并联计算"));
-    QCOMPARE(B(Command::Command2)->accessibleName(), QStringLiteral("分压电阻计算"));
+    QCOMPARE(B(Command::Command1)->accessibleName(), QStringLiteral("并联计算：计算"));
+    QCOMPARE(B(Command::Command2)->accessibleName(), QStringLiteral("分压电阻计算：计算"));
   }
 
   void fieldsHaveNoLengthLimit() {
@@ -370,7 +371,7 @@ class Form1Test : public QObject {
     TypeAll(typed);
     const QList<Box> boxes = BoxesDuring([&] { QTest::mouseClick(B(command), Qt::LeftButton); });
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].title, ToQString(kMessageTitle));
+    QCOMPARE(boxes[0].title, ToQString(text::kProgramName));
     QCOMPARE(boxes[0].icon, QMessageBox::Warning);
     QCOMPARE(boxes[0].text, message);
     QCOMPARE(Texts(), typed);
@@ -452,7 +453,7 @@ class Form1Test : public QObject {
     const QList<Box> boxes =
         BoxesDuring([&] { QTest::mouseClick(B(Command::Command4), Qt::LeftButton); });
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].title, ToQString(kMessageTitle));
+    QCOMPARE(boxes[0].title, ToQString(text::kProgramName));
     QCOMPARE(boxes[0].icon, QMessageBox::Warning);
     QCOMPARE(boxes[0].text, message);
     QCOMPARE(Texts(), (QStringList{"6", "3", "", "", "", "", ""}));
@@ -468,7 +469,7 @@ class Form1Test : public QObject {
     QVERIFY(!about->isModal());
     QStringList texts;
     for (QLabel* label : about->findChildren<QLabel*>()) texts << label->text();
-    QVERIFY(texts.contains(ToQString(kFormCaption)));
+    QVERIFY(texts.contains(ToQString(text::kProgramName)));
     QVERIFY(texts.join(u' ').contains(ToQString(kVersionText)));
     QCOMPARE(ToQString(kVersionText), QStringLiteral(RESCALC_PROJECT_VERSION));
 
@@ -520,7 +521,7 @@ class Form1Test : public QObject {
     QCOMPARE(shot.size(), (form_->size() * dpr));
 
     const auto covered = [](QPoint logical) {
-      for (const ControlSpec& spec : FormControls()) {
+      for (const Control& spec : FormControls()) {
         if (Pixels(spec.rect).adjusted(-1, -1, 1, 1).contains(logical)) return true;
       }
       return false;

@@ -32,6 +32,7 @@
 #include "app/version.h"
 #include "app/win32/control_ids.h"
 #include "app/win32/resource.h"
+#include "app/ui_text.h"
 #include "calc/field_value.h"
 #include "calc/solve.h"
 
@@ -39,7 +40,7 @@ namespace {
 
 using rescalc::Command;
 using rescalc::ControlKind;
-using rescalc::ControlSpec;
+using rescalc::Control;
 using rescalc::Field;
 using rescalc::FormControls;
 using rescalc::TwipsToPixels;
@@ -169,7 +170,7 @@ class App {
       Check(false, L"cannot start " + exe + L" (error " + std::to_wstring(GetLastError()) + L")");
       return;
     }
-    const std::wstring caption = W(rescalc::kFormCaption);
+    const std::wstring caption = W(rescalc::text::kProgramName);
     // The first start in a new Wine prefix can take a while.
     WaitFor(
         [&] {
@@ -199,11 +200,11 @@ class App {
   [[nodiscard]] DWORD thread() const { return process_.dwThreadId; }
   [[nodiscard]] HANDLE process() const { return process_.hProcess; }
 
-  [[nodiscard]] HWND Control(const ControlSpec& spec) const {
+  [[nodiscard]] HWND ControlWindow(const Control& spec) const {
     return GetDlgItem(form_, win32::ControlId(static_cast<std::size_t>(&spec - FormControls().data())));
   }
-  [[nodiscard]] HWND FieldControl(Field field) const { return Control(rescalc::ControlFor(field)); }
-  [[nodiscard]] HWND Button(Command command) const { return Control(rescalc::ControlFor(command)); }
+  [[nodiscard]] HWND FieldControl(Field field) const { return ControlWindow(rescalc::ControlFor(field)); }
+  [[nodiscard]] HWND Button(Command command) const { return ControlWindow(rescalc::ControlFor(command)); }
 
   // Waits until the program has handled everything sent to it so far.
   void Sync() const {
@@ -238,11 +239,11 @@ class App {
     PostMessageW(Button(command), BM_CLICK, 0, 0);
     HWND box = nullptr;
     WaitFor([&] {
-      const auto boxes = TopLevelWindows(pid(), L"#32770", W(rescalc::kMessageTitle));
+      const auto boxes = TopLevelWindows(pid(), L"#32770", W(rescalc::text::kProgramName));
       if (!boxes.empty()) box = boxes.front();
       return box != nullptr;
     });
-    if (!Check(box != nullptr, L"no warning box titled " + W(rescalc::kMessageTitle) +
+    if (!Check(box != nullptr, L"no warning box titled " + W(rescalc::text::kProgramName) +
                                    L" after clicking " + W(rescalc::ControlFor(command).name))) {
       return std::nullopt;
     }
@@ -276,8 +277,8 @@ HWND FocusOf(const App& app) {
 }
 
 std::wstring NameOf(const App& app, HWND control) {
-  for (const ControlSpec& spec : FormControls()) {
-    if (app.Control(spec) == control) return W(spec.name);
+  for (const Control& spec : FormControls()) {
+    if (app.ControlWindow(spec) == control) return W(spec.name);
   }
   return control == nullptr ? L"(none)" : L"(not a control of Form1)";
 }
@@ -377,9 +378,9 @@ void TestLayout(const std::wstring& exe, const std::wstring& picture) {
             L"," + std::to_wstring(TwipsToPixels(rescalc::kFormTopTwips, dpi)) + L")");
 
   // Each control: class, rectangle, caption, tab stop, no default button.
-  for (const ControlSpec& spec : FormControls()) {
+  for (const Control& spec : FormControls()) {
     const std::wstring name = W(spec.name);
-    const HWND control = app.Control(spec);
+    const HWND control = app.ControlWindow(spec);
     if (!Check(control != nullptr, name + L" is missing")) continue;
     const wchar_t* expected_class = spec.kind == ControlKind::Label       ? L"Static"
                                     : spec.kind == ControlKind::TextField ? L"Edit"
@@ -417,8 +418,8 @@ void TestLayout(const std::wstring& exe, const std::wstring& picture) {
   std::size_t place = 0;
   for (HWND child = GetWindow(form, GW_CHILD); child != nullptr && place < FormControls().size();
        child = GetWindow(child, GW_HWNDNEXT), ++place) {
-    const ControlSpec* expected = rescalc::ControlsInTabOrder()[place];
-    Check(child == app.Control(*expected),
+    const Control* expected = rescalc::ControlsInTabOrder()[place];
+    Check(child == app.ControlWindow(*expected),
           L"child " + std::to_wstring(place) + L" is " + NameOf(app, child) + L", expected " + W(expected->name));
   }
 
@@ -441,7 +442,7 @@ void TestLayout(const std::wstring& exe, const std::wstring& picture) {
     Check(same, L"client pixel (" + std::to_wstring(at.x) + L"," + std::to_wstring(at.y) + L") is " +
                     ColourText(got) + L", the picture has " + ColourText(*want) + L" there");
   }
-  const HWND label = app.Control(FormControls().front());
+  const HWND label = app.ControlWindow(FormControls().front());
   RECT label_rect{};
   GetWindowRect(label, &label_rect);
   const POINT corner{label_rect.right - 2, label_rect.bottom - 2};
@@ -478,9 +479,9 @@ void TestLayoutAtDpi(const std::wstring& exe, const std::wstring& picture, DWORD
       Check(client.right == width && client.bottom == height,
             L"at " + std::to_wstring(dpi) + L" DPI the client area is " + RectText(client) + L", expected " +
                 std::to_wstring(width) + L"×" + std::to_wstring(height));
-      for (const ControlSpec& spec : FormControls()) {
+      for (const Control& spec : FormControls()) {
         RECT rect{};
-        GetWindowRect(app.Control(spec), &rect);
+        GetWindowRect(app.ControlWindow(spec), &rect);
         MapWindowPoints(nullptr, app.form(), reinterpret_cast<POINT*>(&rect), 2);
         const int d = static_cast<int>(dpi);
         const int left = MulDiv(spec.rect.left, d, 1440);
@@ -519,8 +520,8 @@ void TestFocus(const std::wstring& exe) {
   App app(exe);
   if (!app.ok()) return;
   std::vector<HWND> chain;
-  for (const ControlSpec* spec : rescalc::ControlsInTabOrder()) {
-    if (spec->kind != ControlKind::Label) chain.push_back(app.Control(*spec));
+  for (const Control* spec : rescalc::ControlsInTabOrder()) {
+    if (spec->kind != ControlKind::Label) chain.push_back(app.ControlWindow(*spec));
   }
   HWND focus = nullptr;
   WaitFor([&] { return (focus = FocusOf(app)) == app.FieldControl(Field::Text1); }, 5000);
@@ -558,9 +559,9 @@ void TestFocus(const std::wstring& exe) {
           name + L" in Text1 changed the fields");
     Check(FocusOf(app) == text1, name + L" in Text1 moved the focus to " + NameOf(app, FocusOf(app)));
   }
-  for (const ControlSpec& spec : FormControls()) {
+  for (const Control& spec : FormControls()) {
     if (spec.kind != ControlKind::Button) continue;
-    Check((GetWindowLongW(app.Control(spec), GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON,
+    Check((GetWindowLongW(app.ControlWindow(spec), GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON,
           W(spec.name) + L" became a default button");
   }
 }
@@ -807,7 +808,7 @@ void TestAboutAndExit(const std::wstring& exe) {
     if (!Check(abouts.size() == 1, L"Command5 opened " + std::to_wstring(abouts.size()) + L" About windows")) return;
     const HWND about = abouts.front();
     Check(GetWindow(about, GW_OWNER) == app.form(), L"the About window is not owned by Form1");
-    Check(Text(GetDlgItem(about, win32::kAboutNameId)) == W(rescalc::kFormCaption), L"the About window lacks the program's name");
+    Check(Text(GetDlgItem(about, win32::kAboutNameId)) == W(rescalc::text::kProgramName), L"the About window lacks the program's name");
     Check(Text(GetDlgItem(about, win32::kAboutVersionId)).find(W(rescalc::kVersionText)) != std::wstring::npos,
           L"the About window lacks the version " + W(rescalc::kVersionText));
     Check(!Text(GetDlgItem(about, win32::kAboutDescriptionId)).empty(), L"the About window says nothing about the program");
@@ -914,7 +915,7 @@ void TestResources(const std::wstring& exe, const std::wstring& icon_path, const
     for (const wchar_t* name : {L"FileVersion", L"ProductVersion"}) {
       Check(VersionString(info, name) == W(rescalc::kVersionText), std::wstring(name) + L" reads " + Quote(VersionString(info, name)));
     }
-    Check(VersionString(info, L"ProductName") == W(rescalc::kFormCaption), L"ProductName reads " + Quote(VersionString(info, L"ProductName")));
+    Check(VersionString(info, L"ProductName") == W(rescalc::text::kProgramName), L"ProductName reads " + Quote(VersionString(info, L"ProductName")));
   }
 
   const HMODULE module = LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+#include "calc/field.h"
+
+// Every user-visible text of the program that is not a control's caption
+// (those stand in the layout table, app/form_layout.cpp) or a failure
+// message (app/failure_message.cpp). Both front-ends and the tests take
+// them from here.
+namespace rescalc::text {
+
+// The program's name: Form1's caption, the title of every message box and
+// the About window's heading.
+inline constexpr std::u16string_view kProgramName = u"电阻计算";
+
+// The About window.
+inline constexpr std::u16string_view kAboutTitle = u"关于电阻计算";
+inline constexpr std::u16string_view kVersionPrefix = u"版本 ";
+inline constexpr std::u16string_view kAboutPurpose =
+    u"计算两个并联的电阻，或分压电路中的电阻和电压。";
+inline constexpr std::u16string_view kCloseCaption = u"关闭";
+
+// What a field's quantity is, for its tooltip and accessible description;
+// empty for a field that needs none. The divider is easy to wire the wrong
+// way round, so its four fields say where each quantity sits.
+[[nodiscard]] constexpr std::u16string_view FieldDescription(Field field) noexcept {
+  switch (field) {
+    case Field::Text4: return u"R1：接在 VCC 与分压点之间的电阻（上端电阻）。";
+    case Field::Text5: return u"R2：接在分压点与地之间的电阻（下端电阻）。";
+    case Field::Text6: return u"VCC：加在整个分压电路两端的电压。";
+    case Field::Text7:
+      return u"VREF：分压点的电压，即 R2 两端的电压。"
+             u"若基准电压加在上端电阻两端（如 LM317 的输出端与调整端之间），"
+             u"请把那只电阻填作 R2。";
+    default: return {};
+  }
+}
+
+}  // namespace rescalc::text
