@@ -1,6 +1,8 @@
 #include "app/failure_message.h"
 
 #include <new>
+#include <string>
+#include <vector>
 
 #include "app/form_layout.h"
 #include "app/main_window.h"
@@ -36,10 +38,38 @@ std::u16string ArithmeticMessage(const ArithmeticFault& fault) {
              : u"无法计算：计算结果超出了可表示的数值范围。请检查输入的数值。";
 }
 
+std::u16string Listed(const std::vector<std::u16string>& names) {
+  std::u16string list;
+  for (const std::u16string& name : names) {
+    if (!list.empty()) list += u"、";
+    list += name;
+  }
+  return list;
+}
+
 std::u16string StartMessage(const ProgramStartError& error) {
-  std::u16string message = u"无法启动计算器程序" + Quoted(error.program()) + u"。";
-  if (!error.detail().empty()) message += u"\n" + error.detail();
-  return message;
+  using Reason = ProgramStartError::Reason;
+  const std::u16string program = Quoted(error.program());
+  switch (error.reason()) {
+    case Reason::NotFound:
+      if (!error.searched().empty()) {
+        return u"未找到计算器程序（已查找 " + Listed(error.searched()) +
+               u"）。请安装其中之一，例如 " + error.searched().front() + u"。";
+      }
+      return u"找不到计算器程序" + program + u"：系统目录和 PATH 中都没有它。";
+    case Reason::AccessDenied:
+      return u"无法启动计算器程序" + program + u"：没有运行它的权限。";
+    case Reason::NotAProgram:
+      return u"无法启动计算器程序" + program + u"：它不是可以运行的程序。";
+    case Reason::Failed:
+      break;
+  }
+  std::u16string message = u"无法启动计算器程序" + program;
+  if (error.code() != 0) {
+    const std::string code = std::to_string(error.code());
+    message += u"（错误代码 " + std::u16string(code.begin(), code.end()) + u"）";
+  }
+  return message + u"。";
 }
 
 }  // namespace

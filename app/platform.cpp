@@ -2,9 +2,12 @@
 
 namespace rescalc {
 
-ProgramStartError::ProgramStartError(std::u16string program, std::u16string detail)
+ProgramStartError::ProgramStartError(Reason reason, std::u16string program,
+                                     std::vector<std::u16string> searched, long code)
     : std::runtime_error("the program could not be started"),
+      reason_(reason),
       program_(std::move(program)),
-      detail_(std::move(detail)) {}
+      searched_(std::move(searched)),
+      code_(code) {}
 
 }  // namespace rescalc

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/field.h"
 
@@ -33,17 +34,33 @@ class FieldView {
   virtual void ShowFieldText(Field field, const std::u16string& text) = 0;
 };
 
-// A program that the platform could not start. `detail` says why, in
-// Chinese, or is empty.
+// A program that the platform could not start, and why. The front-ends
+// say what happened; app/failure_message.cpp words it for the user.
 class ProgramStartError : public std::runtime_error {
  public:
-  ProgramStartError(std::u16string program, std::u16string detail);
+  enum class Reason {
+    NotFound,      // no such program where the platform looks
+    AccessDenied,  // found, but the user may not run it
+    NotAProgram,   // found, but not a program this system can run
+    Failed,        // the system refused to start it, with `code`
+  };
+
+  // `program` is the program asked for, or the file found for it.
+  // `searched` lists the programs looked for in its place, when the
+  // platform stands other programs in for it (the Linux calculators).
+  ProgramStartError(Reason reason, std::u16string program,
+                    std::vector<std::u16string> searched = {}, long code = 0);
+
+  [[nodiscard]] Reason reason() const noexcept { return reason_; }
   [[nodiscard]] const std::u16string& program() const noexcept { return program_; }
-  [[nodiscard]] const std::u16string& detail() const noexcept { return detail_; }
+  [[nodiscard]] const std::vector<std::u16string>& searched() const noexcept { return searched_; }
+  [[nodiscard]] long code() const noexcept { return code_; }
 
  private:
+  Reason reason_;
   std::u16string program_;
-  std::u16string detail_;
+  std::vector<std::u16string> searched_;
+  long code_;
 };
 
 }  // namespace rescalc

@@ -45,7 +45,9 @@ class FakeDesktop : public Platform, public FieldView {
   void StartProgram(std::u16string_view program, ShowState show) override {
     FUZZ_CHECK(program == kCalculatorProgram);
     FUZZ_CHECK(show == ShowState::MinimizedWithFocus);
-    if (fail_start) throw ProgramStartError(std::u16string(program), u"找不到该程序。");
+    if (fail_start) {
+      throw ProgramStartError(ProgramStartError::Reason::NotFound, std::u16string(program));
+    }
     ++started;
   }
   void ShowAboutWindow() override { ++about_shown; }

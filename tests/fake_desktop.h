@@ -36,7 +36,9 @@ inline void Type(MainWindow& window, const Texts& texts) {
 class FakeDesktop : public Platform, public FieldView {
  public:
   void StartProgram(std::u16string_view program, ShowState show) override {
-    if (fail_start) throw ProgramStartError(std::u16string(program), u"找不到该程序。");
+    if (fail_start) {
+      throw ProgramStartError(ProgramStartError::Reason::NotFound, std::u16string(program));
+    }
     started.emplace_back(program, show);
   }
   void ShowAboutWindow() override { ++about_shown; }

@@ -169,7 +169,8 @@ TEST_F(MainWindowTest, CalculatorStartsMinimizedOncePerClick) {
 TEST_F(MainWindowTest, CalculatorThatCannotStartIsReported) {
   Type({u"6", u"3", u"", u"", u"", u"", u""});
   desktop.fail_start = true;
-  EXPECT_EQ(FailingClick(Command::Command4), u"无法启动计算器程序“calc.exe”。\n找不到该程序。");
+  EXPECT_EQ(FailingClick(Command::Command4),
+            u"找不到计算器程序“calc.exe”：系统目录和 PATH 中都没有它。");
   EXPECT_EQ(Fields(), (Texts{u"6", u"3"}));
 }
 

@@ -41,17 +41,14 @@ void QtPlatform::StartProgram(std::u16string_view program, ShowState show) {
     if (!path.isEmpty()) break;
   }
   if (path.isEmpty()) {
-    throw ProgramStartError(
-        std::u16string(program),
-        (QStringLiteral("在 PATH 中找不到计算器程序（已查找：") +
-         names.join(QStringLiteral("、")) + QStringLiteral("）。"))
-            .toStdU16String());
+    std::vector<std::u16string> searched;
+    for (const QString& name : names) searched.push_back(name.toStdU16String());
+    throw ProgramStartError(ProgramStartError::Reason::NotFound, std::u16string(program),
+                            std::move(searched));
   }
   // Started directly, never through a shell, and not waited for.
   if (!QProcess::startDetached(path, {})) {
-    throw ProgramStartError(
-        std::u16string(program),
-        (QStringLiteral("无法启动 ") + path + QStringLiteral("。")).toStdU16String());
+    throw ProgramStartError(ProgramStartError::Reason::Failed, path.toStdU16String());
   }
 }
 

@@ -80,21 +80,19 @@ std::wstring FindProgram(const std::wstring& program) {
   }
 }
 
-std::u16string ErrorDetail(DWORD error) {
-  switch (error) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-      return u"在系统目录和 PATH 中都找不到它。";
-    case ERROR_ACCESS_DENIED:
-      return u"没有运行它的权限。";
-    case ERROR_BAD_EXE_FORMAT:
-      return u"它不是有效的 Windows 程序。";
-    default: {
-      const std::wstring code = std::to_wstring(error);
-      return u"Windows 无法启动它（错误代码 " +
-             std::u16string(code.begin(), code.end()) + u"）。";
+// The failure to start `program`, from a Windows error code.
+ProgramStartError StartError(std::u16string_view program, DWORD error) {
+  using Reason = ProgramStartError::Reason;
+  const auto reason = [error] {
+    switch (error) {
+      case ERROR_FILE_NOT_FOUND:
+      case ERROR_PATH_NOT_FOUND: return Reason::NotFound;
+      case ERROR_ACCESS_DENIED: return Reason::AccessDenied;
+      case ERROR_BAD_EXE_FORMAT: return Reason::NotAProgram;
+      default: return Reason::Failed;
     }
-  }
+  }();
+  return {reason, std::u16string(program), {}, static_cast<long>(error)};
 }
 
 }  // namespace
@@ -102,11 +100,11 @@ std::u16string ErrorDetail(DWORD error) {
 void Win32Platform::StartProgram(std::u16string_view program, ShowState show) {
   const std::wstring name = ToWide(program);
   if (name.empty() || name.find_first_of(L"\\/:") != std::wstring::npos) {
-    throw ProgramStartError(std::u16string(program), u"程序名中不能有路径。");
+    throw StartError(program, ERROR_INVALID_NAME);  // a bare name only, never a path
   }
   const std::wstring path = FindProgram(name);
   if (path.empty()) {
-    throw ProgramStartError(std::u16string(program), ErrorDetail(ERROR_FILE_NOT_FOUND));
+    throw StartError(program, ERROR_FILE_NOT_FOUND);
   }
 
   std::wstring command_line = L"\"" + path + L"\"";
@@ -117,7 +115,7 @@ void Win32Platform::StartProgram(std::u16string_view program, ShowState show) {
   PROCESS_INFORMATION process{};
   if (CreateProcessW(path.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                      nullptr, &startup, &process) == FALSE) {
-    throw ProgramStartError(std::u16string(program), ErrorDetail(GetLastError()));
+    throw StartError(program, GetLastError());
   }
   // The program runs on its own; nothing waits for it.
   CloseHandle(process.hThread);

@@ -442,8 +442,11 @@ class Form1Test : public QObject {
     try {
       QtPlatform().StartProgram(kCalculatorProgram, ShowState::MinimizedWithFocus);
     } catch (const ProgramStartError& error) {
-      QCOMPARE(ToQString(error.program()), ToQString(kCalculatorProgram));
-      QVERIFY(!error.detail().empty());
+      // Not found names what was asked for; a failed start, the file found.
+      QVERIFY(fake.isEmpty() ? ToQString(error.program()) == ToQString(kCalculatorProgram)
+                             : ToQString(error.program()).endsWith(u"/gnome-calculator"));
+      QCOMPARE(error.reason(), fake.isEmpty() ? ProgramStartError::Reason::NotFound
+                                              : ProgramStartError::Reason::Failed);
       message = ToQString(FailureMessage(std::current_exception()));
     }
     QVERIFY2(!message.isEmpty(), "the platform started a calculator");

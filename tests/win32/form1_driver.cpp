@@ -771,10 +771,10 @@ void TestCalculator(const std::wstring& exe, const std::wstring& fake_calc) {
     if (app.ok()) {
       app.SetFields({L"1", L"", L"", L"", L"", L"", L"7"});
       const auto message = app.ClickForWarning(Command::Command4);
-      const std::wstring start = MessageFor([] { throw rescalc::ProgramStartError(u"calc.exe", u""); });
+      const std::wstring expected = L"找不到计算器程序“calc.exe”：系统目录和 PATH 中都没有它。";
       if (message) {
-        Check(message->rfind(start, 0) == 0 && message->size() > start.size(),
-              L"the warning reads " + Quote(*message) + L", expected " + Quote(start) + L" and why");
+        Check(*message == expected,
+              L"the warning reads " + Quote(*message) + L", expected " + Quote(expected));
       }
       Check(app.Fields() == Texts{L"1", L"", L"", L"", L"", L"", L"7"}, L"a failed start changed the fields");
       Sleep(1000);
