@@ -63,8 +63,9 @@ std::u16string EngineeringForm(double value, std::u16string_view unit) {
     // comes out as "1 k", not "1000".
     const int steps = (rounded.exponent - kSmallestPrefixExponent) / 3;
     prefix = kPrefixes.at(static_cast<std::size_t>(steps));
-    const auto int_digits =
-        static_cast<std::size_t>(rounded.exponent - kSmallestPrefixExponent - 3 * steps + 1);
+    // 1 to 3 digits before the point.
+    const int before_point = rounded.exponent - kSmallestPrefixExponent - 3 * steps + 1;
+    const auto int_digits = static_cast<std::size_t>(before_point);
     if (value < 0) text += u'-';
     for (std::size_t i = 0; i < std::max(int_digits, rounded.count); ++i) {
       if (i == int_digits) text += u'.';
