@@ -7,7 +7,9 @@
 #include "app/form_layout.h"
 #include "app/main_window.h"
 #include "app/platform.h"
+#include "calc/engineering_form.h"
 #include "calc/solve.h"
+#include "calc/standard_values.h"
 
 namespace rescalc {
 namespace {
@@ -36,6 +38,21 @@ std::u16string ArithmeticMessage(const ArithmeticFault& fault) {
   return fault.reason() == ArithmeticFault::Reason::ZeroDivisor
              ? u"无法计算：计算中出现了除数为零。请检查输入的数值。"
              : u"无法计算：计算结果超出了可表示的数值范围。请检查输入的数值。";
+}
+
+std::u16string StandardValueMessage(const StandardValueError& error) {
+  using Reason = StandardValueError::Reason;
+  const std::u16string field = Quoted(FieldLabel(error.field()));
+  switch (error.reason()) {
+    case Reason::NotAResistance:
+      return field + u"是电压，只有电阻才能换成标准阻值。";
+    case Reason::NoPositiveValue:
+      return field + u"中没有可以换成标准阻值的正数。请先输入一个大于零的阻值。";
+    case Reason::OutOfRange:
+      break;
+  }
+  return field + u"中的阻值超出了标准阻值的范围（" + EngineeringForm(kMinStandardValue, u"Ω") +
+         u" 至 " + EngineeringForm(kMaxStandardValue, u"Ω") + u"）。";
 }
 
 std::u16string Listed(const std::vector<std::u16string>& names) {
@@ -83,6 +100,8 @@ std::u16string FailureMessage(const std::exception_ptr& failure) {
     return ArithmeticMessage(fault);
   } catch (const ProgramStartError& error) {
     return StartMessage(error);
+  } catch (const StandardValueError& error) {
+    return StandardValueMessage(error);
   } catch (const std::bad_alloc&) {
     return u"内存不足，操作没有完成。";
   } catch (...) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <stdexcept>
 #include <string>
 
 #include "app/command.h"
@@ -8,6 +9,7 @@
 #include "calc/field.h"
 #include "calc/field_value.h"
 #include "calc/solve.h"
+#include "calc/standard_values.h"
 
 namespace rescalc {
 
@@ -25,6 +27,24 @@ class FieldInputError : public FieldValueError {
  private:
   Field field_;
   std::u16string excerpt_;
+};
+
+// A field whose number cannot be replaced with a standard value.
+class StandardValueError : public std::runtime_error {
+ public:
+  enum class Reason {
+    NotAResistance,   // VCC or VREF: voltages come in no standard values
+    NoPositiveValue,  // empty, zero or negative
+    OutOfRange,       // below kMinStandardValue or above kMaxStandardValue
+  };
+
+  StandardValueError(Field field, Reason reason);
+  [[nodiscard]] Field field() const noexcept { return field_; }
+  [[nodiscard]] Reason reason() const noexcept { return reason_; }
+
+ private:
+  Field field_;
+  Reason reason_;
 };
 
 // The toolkit-free model of Form1: the texts of its seven fields, which
@@ -46,6 +66,15 @@ class MainWindow {
   // The one entry point for a button: runs its handler to the end, or
   // raises. Front-ends catch what it raises in one place.
   void Click(Command command);
+
+  // Replaces a resistance field's text with the value of `series` nearest
+  // to the number it holds (NearestStandardValues), written as a
+  // calculation writes its result; the user's choice from the field's
+  // context menu. It reads the field as a calculation does, so an
+  // unreadable text raises FieldInputError; a voltage field or a number
+  // without a standard value raises StandardValueError. Like typing, it
+  // changes no other field and runs no calculation.
+  void ApplyStandardValue(Field field, StandardSeries series);
 
  private:
   void Command1Click();  // parallel calculation

@@ -37,4 +37,19 @@ inline constexpr std::u16string_view kCloseCaption = u"关闭";
   }
 }
 
+// The standard values section of a resistance field's context menu, and
+// its submenu for the series not offered straight in it. The entries and
+// the tooltips are composed in app/standard_value_text.cpp.
+inline constexpr std::u16string_view kStandardValuesTitle = u"标准阻值";
+inline constexpr std::u16string_view kOtherSeriesTitle = u"其他系列";
+
+// The standard edit commands of a field's context menu, for a front-end
+// that builds the menu itself; "&" marks the access key.
+inline constexpr std::u16string_view kUndoCaption = u"撤销(&U)";
+inline constexpr std::u16string_view kCutCaption = u"剪切(&T)";
+inline constexpr std::u16string_view kCopyCaption = u"复制(&C)";
+inline constexpr std::u16string_view kPasteCaption = u"粘贴(&P)";
+inline constexpr std::u16string_view kDeleteCaption = u"删除(&D)";
+inline constexpr std::u16string_view kSelectAllCaption = u"全选(&A)";
+
 }  // namespace rescalc::text

@@ -3,6 +3,7 @@
 //   !N        click CommandN (N = 1..6; any other byte picks one too)
 //   #         make starting the calculator fail, or succeed again
 //   L         the load handler
+//   sNX       apply the standard value of series X (0..5, E6..E192) to TextN
 //   N[*K]:T   set TextN to T (lenient UTF-8, with \n \r \t \0 \\ escapes),
 //             repeated K times; any other first byte picks a field too
 // After every step the view shows exactly what the model holds, and after
@@ -13,6 +14,9 @@
 //     unknown in the order it solves them, and only when it succeeded;
 //   - every text not written kept its exact content;
 //   - the text written is a plain number that reads back as a finite value.
+// After applying a standard value, it either changed nothing and raised why
+// (a voltage field, no positive number, none in range, unreadable text), or
+// wrote only that field, with the series' value nearest to its number.
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -30,6 +34,7 @@
 #include "app/platform.h"
 #include "calc/field_value.h"
 #include "calc/solve.h"
+#include "calc/standard_values.h"
 #include "fuzz/fuzz_text.h"
 
 namespace rescalc::fuzz {
@@ -205,6 +210,47 @@ class Session {
     CheckView();
   }
 
+  void ApplyStandardValue(Field field, StandardSeries series) {
+    desktop_.shown.clear();
+    const Texts before = Snapshot(window_);
+    const Reading reading = Read(before[FieldIndex(field)]);
+    const std::optional<StandardValues> standard =
+        reading.refused ? std::nullopt : NearestStandardValues(reading.value, series);
+    std::exception_ptr failure;
+    try {
+      window_.ApplyStandardValue(field, series);
+    } catch (const FieldInputError& error) {
+      failure = std::current_exception();
+      FUZZ_CHECK(OffersStandardValues(field) && reading.refused && error.field() == field);
+    } catch (const StandardValueError& error) {
+      failure = std::current_exception();
+      FUZZ_CHECK(error.field() == field);
+      using Reason = StandardValueError::Reason;
+      switch (error.reason()) {
+        case Reason::NotAResistance: FUZZ_CHECK(!OffersStandardValues(field)); break;
+        case Reason::NoPositiveValue: FUZZ_CHECK(!reading.refused && !(reading.value > 0)); break;
+        case Reason::OutOfRange: FUZZ_CHECK(reading.value > 0 && !standard); break;
+      }
+    }
+    const Texts after = Snapshot(window_);
+    if (failure) {
+      FUZZ_CHECK(after == before && desktop_.shown.empty());
+      FUZZ_CHECK(!FailureMessage(failure).empty());
+    } else {
+      FUZZ_CHECK(OffersStandardValues(field) && standard.has_value());
+      Texts expected = before;
+      expected[FieldIndex(field)] = WriteFieldValue(standard->nearest.value);
+      FUZZ_CHECK(after == expected);
+      FUZZ_CHECK(desktop_.shown.size() == 1 && desktop_.shown[0].first == field);
+      // The text written reads back as that standard value, itself one.
+      const Reading written = Read(after[FieldIndex(field)]);
+      FUZZ_CHECK(!written.refused && written.value == standard->nearest.value);
+      const std::optional<StandardValues> again = NearestStandardValues(written.value, series);
+      FUZZ_CHECK(again && again->below.value == written.value && again->nearest.deviation == 0);
+    }
+    CheckView();
+  }
+
  private:
   // The field named is the first of the group, in reading order, whose
   // text is refused, and for the same reason.
@@ -289,6 +335,12 @@ void RunLine(Session& session, const std::uint8_t* line, std::size_t size) {
   }
   if (op == '#') return session.ToggleStartFailure();
   if (op == 'L') return session.Load();
+  if (op == 's') {
+    const auto field = static_cast<std::size_t>(size > 1 ? line[1] - '1' + 256 : 0) % kFieldCount;
+    const auto series =
+        static_cast<std::size_t>(size > 2 ? line[2] - '0' + 256 : 0) % kAllStandardSeries.size();
+    return session.ApplyStandardValue(kAllFields[field], kAllStandardSeries[series]);
+  }
 
   const Field field = kAllFields[static_cast<std::size_t>(op - '1' + 256) % kFieldCount];
   std::size_t i = 1;

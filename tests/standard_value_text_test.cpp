@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/standard_value_text.h"
+#include "app/ui_text.h"
+#include "calc/field.h"
+#include "calc/standard_values.h"
+
+namespace rescalc::text {
+namespace {
+
+using Entries = std::vector<StandardValueEntry>;
+
+// The result of 4k7 ∥ 10k as the parallel calculation writes it.
+constexpr std::u16string_view kResult = u"3197.27891156463";
+
+TEST(StandardValueMenu, ComputedResult) {
+  const std::optional<StandardValueMenu> menu = StandardValueMenuFor(Field::Text3, kResult);
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->section, (Entries{{StandardSeries::E24, u"E24：3.3 kΩ（+3.2%）", true},
+                                    {StandardSeries::E96, u"E96：3.16 kΩ（−1.2%）", true}}));
+  EXPECT_EQ(menu->others, (Entries{{StandardSeries::E6, u"E6：3.3 kΩ（+3.2%）", true},
+                                   {StandardSeries::E12, u"E12：3.3 kΩ（+3.2%）", true},
+                                   {StandardSeries::E48, u"E48：3.16 kΩ（−1.2%）", true},
+                                   {StandardSeries::E192, u"E192：3.2 kΩ（+0.1%）", true}}));
+}
+
+TEST(StandardValueMenu, AStandardValueDeviatesByNothing) {
+  const std::optional<StandardValueMenu> menu = StandardValueMenuFor(Field::Text4, u"4k7");
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->section, (Entries{{StandardSeries::E24, u"E24：4.7 kΩ（0%）", true},
+                                    {StandardSeries::E96, u"E96：4.75 kΩ（+1.1%）", true}}));
+  EXPECT_EQ(StandardValueMenuFor(Field::Text5, u"0.0335")->section.front().label,
+            u"E24：33 mΩ（−1.5%）");
+}
+
+TEST(StandardValueMenu, VoltagesHaveNone) {
+  EXPECT_FALSE(StandardValueMenuFor(Field::Text6, u"12"));
+  EXPECT_FALSE(StandardValueMenuFor(Field::Text7, u"3V3"));
+}
+
+// Every resistance field has the section; without a number that has
+// standard values its entries name their series only, greyed out.
+TEST(StandardValueMenu, NothingToReplaceGreysTheEntriesOut) {
+  const StandardValueMenu greyed{
+      {{StandardSeries::E24, u"E24", false}, {StandardSeries::E96, u"E96", false}},
+      {{StandardSeries::E6, u"E6", false},
+       {StandardSeries::E12, u"E12", false},
+       {StandardSeries::E48, u"E48", false},
+       {StandardSeries::E192, u"E192", false}}};
+  for (const Field field : {Field::Text1, Field::Text2, Field::Text3, Field::Text4, Field::Text5}) {
+    for (const std::u16string_view text : {u"", u"0", u"-3k3", u"3k3k", u"1e999", u"2T", u"1u"}) {
+      EXPECT_EQ(StandardValueMenuFor(field, text), greyed) << FieldIndex(field);
+    }
+  }
+}
+
+TEST(DeviationText, SignAndOneDecimal) {
+  const struct {
+    double deviation;
+    std::u16string text;
+  } cases[] = {
+      {0.0, u"0%"},          {-0.0, u"0%"},           {0.0321, u"+3.2%"},
+      {-0.0117, u"−1.2%"},   {0.0004, u"+0.0%"},      {-0.0004, u"−0.0%"},
+      {0.2, u"+20.0%"},      {-0.1835, u"−18.4%"},    {0.04951, u"+5.0%"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DeviationText(c.deviation), c.text) << c.deviation;
+}
+
+TEST(FieldToolTip, ResistanceWithStandardValues) {
+  EXPECT_EQ(FieldToolTip(Field::Text3, kResult),
+            u"3.19727891156463 kΩ\nE24：3.3 kΩ（+3.2%）\nE96：3.16 kΩ（−1.2%）");
+  EXPECT_EQ(FieldToolTip(Field::Text1, u"  4k7 "), u"4.7 kΩ\nE24：4.7 kΩ（0%）\nE96：4.75 kΩ（+1.1%）");
+}
+
+TEST(FieldToolTip, DividerFieldsKeepTheirDescription) {
+  EXPECT_EQ(FieldToolTip(Field::Text4, u"4k7"),
+            std::u16string(FieldDescription(Field::Text4)) +
+                u"\n4.7 kΩ\nE24：4.7 kΩ（0%）\nE96：4.75 kΩ（+1.1%）");
+  EXPECT_EQ(FieldToolTip(Field::Text6, u"12"),
+            std::u16string(FieldDescription(Field::Text6)) + u"\n12 V");
+  EXPECT_EQ(FieldToolTip(Field::Text7, u"0.5"),
+            std::u16string(FieldDescription(Field::Text7)) + u"\n500 mV");
+  EXPECT_EQ(FieldToolTip(Field::Text5, u""), FieldDescription(Field::Text5));
+  EXPECT_EQ(FieldToolTip(Field::Text7, u"3V3V"), FieldDescription(Field::Text7));
+}
+
+// A number with no standard value is still shown; no number, nothing.
+TEST(FieldToolTip, WithoutStandardValues) {
+  EXPECT_EQ(FieldToolTip(Field::Text2, u"-5k"), u"-5 kΩ");
+  EXPECT_EQ(FieldToolTip(Field::Text2, u"2e13"), u"20 TΩ");
+  EXPECT_EQ(FieldToolTip(Field::Text2, u"1e20"), u"1e+20 Ω");
+  for (const std::u16string_view text : {u"", u"0", u"-0", u"abc", u"3k3k", u"1e999"}) {
+    EXPECT_EQ(FieldToolTip(Field::Text1, text), u"") << std::u16string(text).size();
+  }
+}
+
+}  // namespace
+}  // namespace rescalc::text
