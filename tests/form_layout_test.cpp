@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,20 +10,28 @@
 namespace rescalc {
 namespace {
 
+// Each field and button has one control, named after it: TextN, CommandN.
 TEST(FormLayout, EveryFieldAndButtonHasOneControl) {
   std::set<std::string_view> names;
-  int fields = 0;
-  int buttons = 0;
+  std::array<int, kFieldCount> fields{};
+  std::array<int, kCommandCount> buttons{};
   for (const Control& control : FormControls()) {
     EXPECT_TRUE(names.insert(control.name).second) << control.name;
-    fields += control.kind == ControlKind::TextField;
-    buttons += control.kind == ControlKind::Button;
     EXPECT_EQ(control.field.has_value(), control.kind == ControlKind::TextField);
     EXPECT_EQ(control.command.has_value(), control.kind == ControlKind::Button);
+    if (control.field) ++fields[FieldIndex(*control.field)];
+    if (control.command) ++buttons[CommandIndex(*control.command)];
   }
-  EXPECT_EQ(fields, 7);
-  EXPECT_EQ(buttons, 6);
-  EXPECT_EQ(ControlFor(Field::Text7).name, "Text7");
+  for (const Field field : kAllFields) {
+    EXPECT_EQ(fields[FieldIndex(field)], 1);
+    EXPECT_EQ(ControlFor(field).field, field);
+    EXPECT_EQ(ControlFor(field).name, "Text" + std::to_string(FieldIndex(field) + 1));
+  }
+  for (const Command command : kAllCommands) {
+    EXPECT_EQ(buttons[CommandIndex(command)], 1);
+    EXPECT_EQ(ControlFor(command).command, command);
+    EXPECT_EQ(ControlFor(command).name, "Command" + std::to_string(CommandIndex(command) + 1));
+  }
   EXPECT_EQ(ControlFor(Command::Command4).caption, u"调用CALC");
 }
 
