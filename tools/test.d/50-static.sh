@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Static analysis of calc/ and app/: clang-tidy with the checked-in
-# .clang-tidy, and cppcheck. Any finding of either fails the stage.
+# .clang-tidy, and cppcheck; then the formatting of every C++ source
+# against .clang-format (tools/check-format). Any finding fails the stage.
 #
 # Both read compilation databases of configure-only builds (nothing needs
 # compiling; the generated headers are written at configure time): the
@@ -82,3 +83,6 @@ select_sources "$win32_build/compile_commands.json" "^$root_re/($win32_sources)/
   "$build/cppcheck-win32/compile_commands.json"
 cppcheck_run "$build/cppcheck-win32" --platform=win32W --library=windows
 echo "cppcheck: clean"
+
+section "format"
+tools/check-format
