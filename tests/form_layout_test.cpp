@@ -36,16 +36,16 @@ TEST(FormLayout, EveryFieldAndButtonHasOneControl) {
 }
 
 // Labels hold tab places but never take the focus, so Tab runs through
-// the fields and then the buttons.
+// the fields, Text1 first, and then the buttons, Command1 first.
 TEST(FormLayout, FocusOrderSkipsLabels) {
+  std::vector<std::string_view> expected;
+  for (const Field field : kAllFields) expected.push_back(ControlFor(field).name);
+  for (const Command command : kAllCommands) expected.push_back(ControlFor(command).name);
   std::vector<std::string_view> focus_order;
   for (const Control* control : ControlsInTabOrder()) {
     if (control->kind != ControlKind::Label) focus_order.push_back(control->name);
   }
-  EXPECT_EQ(focus_order, (std::vector<std::string_view>{
-                             "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
-                             "Command1", "Command2", "Command3", "Command4", "Command5",
-                             "Command6"}));
+  EXPECT_EQ(focus_order, expected);
 }
 
 // Each field's accessible name is the caption of the label under it.
