@@ -275,18 +275,21 @@ std::u16string Unescape(const std::uint8_t* data, std::size_t size) {
   return DecodeLenientUtf8(bytes.data(), bytes.size());
 }
 
+// '1' as 0, '2' as 1 and so on; any other byte as some other number.
+std::size_t Ordinal(std::uint8_t digit) { return static_cast<std::uint8_t>(digit - '1'); }
+
 void RunLine(Session& session, const std::uint8_t* line, std::size_t size) {
   if (size == 0) return;
   const std::uint8_t op = line[0];
   if (op == '!') {
     const std::uint8_t which = size > 1 ? line[1] : '1';
-    session.Click(kAllCommands[static_cast<std::size_t>(which - '1' + 256) % kCommandCount]);
+    session.Click(kAllCommands[Ordinal(which) % kCommandCount]);
     return;
   }
   if (op == '#') return session.ToggleStartFailure();
   if (op == 'L') return session.Load();
 
-  const Field field = kAllFields[static_cast<std::size_t>(op - '1' + 256) % kFieldCount];
+  const Field field = kAllFields[Ordinal(op) % kFieldCount];
   std::size_t i = 1;
   std::size_t repeat = 1;
   if (i < size && line[i] == '*') {
