@@ -79,13 +79,8 @@ constexpr bool EachFieldAndButtonOnce() {
     if (control.field) ++fields.at(FieldIndex(*control.field));
     if (control.command) ++buttons.at(CommandIndex(*control.command));
   }
-  for (const int count : fields) {
-    if (count != 1) return false;
-  }
-  for (const int count : buttons) {
-    if (count != 1) return false;
-  }
-  return true;
+  const auto once = [](int count) { return count == 1; };
+  return std::ranges::all_of(fields, once) && std::ranges::all_of(buttons, once);
 }
 static_assert(EachFieldAndButtonOnce(), "a field or button without exactly one control");
 
