@@ -31,7 +31,7 @@ constexpr Control Button(Command command, std::string_view name,
 
 // Form1 as laid out, in twips. The two "计算" buttons are told apart only
 // by their place, so their accessible names name their group.
-constexpr std::array<Control, 22> kControls{
+constexpr std::array kControls{
     Label("Label1", u"并联计算", {360, 120, 1215, 375}, 3),
     TextField(Field::Text1, "Text1", {360, 480, 1455, 495}, 0),
     TextField(Field::Text2, "Text2", {2160, 480, 1575, 495}, 1),
@@ -67,9 +67,22 @@ constexpr std::array<const Control*, kControls.size()> SortByTabIndex() {
   return sorted;
 }
 
-// Tab places are 0 to 21, each used once; building this table at compile
-// time checks that.
+// Tab places are 0 to kControls.size() - 1, each used once; building this
+// table at compile time checks that.
 constexpr std::array<const Control*, kControls.size()> kTabOrder = SortByTabIndex();
+
+// ControlFor finds every field and every button in the table, once.
+constexpr bool EachFieldAndButtonOnce() {
+  std::array<int, kFieldCount> fields{};
+  std::array<int, kCommandCount> buttons{};
+  for (const Control& control : kControls) {
+    if (control.field) ++fields.at(FieldIndex(*control.field));
+    if (control.command) ++buttons.at(CommandIndex(*control.command));
+  }
+  const auto once = [](int count) { return count == 1; };
+  return std::ranges::all_of(fields, once) && std::ranges::all_of(buttons, once);
+}
+static_assert(EachFieldAndButtonOnce(), "a field or button without exactly one control");
 
 }  // namespace
 

@@ -43,7 +43,7 @@ inline constexpr int kFormTopTwips = 5460;
 inline constexpr int kPictureWidthPx = 512;
 inline constexpr int kPictureHeightPx = 384;
 
-// All 22 controls, in the order of the layout table (not the tab order).
+// All the controls, in the order of the layout table (not the tab order).
 [[nodiscard]] std::span<const Control> FormControls() noexcept;
 
 // The controls sorted by tab place, the order a front-end creates them in.

@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "calc/field_value.h"
+#include "tests/fake_desktop.h"
 
 namespace rescalc {
 namespace {
@@ -81,26 +82,19 @@ void BM_WriteFieldValue(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteFieldValue);
 
-class NullDesktop : public Platform, public FieldView {
- public:
-  void StartProgram(std::u16string_view, ShowState) override {}
-  void ShowAboutWindow() override {}
-  void EndApplication() override {}
-  void ShowFieldText(Field, const std::u16string&) override {}
-};
-
 // One click of the divider's "计算": read four texts, solve, write one.
-// Each round first empties VCC again, so that there is something to solve.
+// Each round the user first empties VCC again, so that there is something
+// to solve; the fake view forgets what it was shown, so that its record
+// does not grow with the rounds.
 void BM_DividerClick(benchmark::State& state) {
-  NullDesktop desktop;
+  FakeDesktop desktop;
   MainWindow window(desktop, desktop);
-  window.SetFieldText(Field::Text4, u"4k7");
-  window.SetFieldText(Field::Text5, u"1.5k");
-  window.SetFieldText(Field::Text7, u"1.25");
+  Type(window, {u"", u"", u"", u"4k7", u"1.5k", u"", u"1.25"});
   for (auto _ : state) {
-    window.SetFieldText(Field::Text6, std::u16string());
+    window.EditFieldText(Field::Text6, std::u16string());
     window.Click(Command::Command2);
     benchmark::DoNotOptimize(window.FieldText(Field::Text6).data());
+    desktop.shown.clear();
   }
 }
 BENCHMARK(BM_DividerClick);

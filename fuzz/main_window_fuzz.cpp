@@ -4,10 +4,12 @@
 //   #         make starting the calculator fail, or succeed again
 //   L         the load handler
 //   sNX       apply the standard value of series X (0..5, E6..E192) to TextN
-//   N[*K]:T   set TextN to T (lenient UTF-8, with \n \r \t \0 \\ escapes),
-//             repeated K times; any other first byte picks a field too
-// After every step the view shows exactly what the model holds, and after
-// every click:
+//   N[*K]:T   type T into TextN (lenient UTF-8, with \n \r \t \0 \\
+//             escapes), repeated K times; any other first byte picks a
+//             field too
+// After every step the view shows exactly what the model holds: an edit
+// is stored and not shown back, and every field a handler writes is shown
+// once, with the text stored. After every click:
 //   - a failed click changed nothing and raised only what that button can
 //     raise, with a message for the user;
 //   - a calculation wrote at most one field, of its own group, the first
@@ -24,6 +26,7 @@
 #include <exception>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,45 +39,13 @@
 #include "calc/solve.h"
 #include "calc/standard_values.h"
 #include "fuzz/fuzz_text.h"
+#include "tests/fake_desktop.h"
 
 namespace rescalc::fuzz {
 namespace {
 
-using Texts = std::array<std::u16string, kFieldCount>;
-
 // Longest text a script line can set, in UTF-16 units.
 constexpr std::size_t kMaxText = 1 << 12;
-
-class FakeDesktop : public Platform, public FieldView {
- public:
-  void StartProgram(std::u16string_view program, ShowState show) override {
-    FUZZ_CHECK(program == kCalculatorProgram);
-    FUZZ_CHECK(show == ShowState::MinimizedWithFocus);
-    if (fail_start) {
-      throw ProgramStartError(ProgramStartError::Reason::NotFound, std::u16string(program));
-    }
-    ++started;
-  }
-  void ShowAboutWindow() override { ++about_shown; }
-  void EndApplication() override { ++ended; }
-  void ShowFieldText(Field field, const std::u16string& text) override {
-    shown.emplace_back(field, text);
-    mirror[FieldIndex(field)] = text;
-  }
-
-  bool fail_start = false;
-  int started = 0;
-  int about_shown = 0;
-  int ended = 0;
-  std::vector<std::pair<Field, std::u16string>> shown;  // since the last step
-  Texts mirror;                                         // what the view shows
-};
-
-Texts Snapshot(const MainWindow& window) {
-  Texts texts;
-  for (const Field field : kAllFields) texts[FieldIndex(field)] = window.FieldText(field);
-  return texts;
-}
 
 struct Reading {
   bool refused = false;
@@ -134,20 +105,25 @@ std::optional<Group> GroupOf(Command command) {
   return std::nullopt;
 }
 
+// The program the calculator button asks for, and how.
+const std::pair<std::u16string, ShowState> kCalculatorStart{kCalculatorProgram,
+                                                            ShowState::MinimizedWithFocus};
+
 class Session {
  public:
-  Session() : window_(desktop_, desktop_) { desktop_.mirror = Snapshot(window_); }
+  // The view starts out showing the texts the model starts with.
+  Session() : window_(desktop_, desktop_) { desktop_.view = Snapshot(window_); }
 
-  void SetText(Field field, std::u16string text) {
+  // The user types `text` into `field`: the view shows it already, so the
+  // session puts it there itself, and the model only stores it.
+  void Edit(Field field, std::u16string text) {
     desktop_.shown.clear();
-    const std::u16string expected = text;
-    const Texts before = Snapshot(window_);
-    window_.SetFieldText(field, std::move(text));
-    FUZZ_CHECK(window_.FieldText(field) == expected);
-    FUZZ_CHECK(desktop_.shown.size() == 1 && desktop_.shown[0].first == field);
-    Texts after = before;
-    after[FieldIndex(field)] = expected;
-    FUZZ_CHECK(Snapshot(window_) == after);
+    Texts expected = Snapshot(window_);
+    expected[FieldIndex(field)] = text;
+    desktop_.view[FieldIndex(field)] = text;
+    window_.EditFieldText(field, std::move(text));
+    FUZZ_CHECK(Snapshot(window_) == expected);
+    FUZZ_CHECK(desktop_.shown.empty());
     CheckView();
   }
 
@@ -155,7 +131,7 @@ class Session {
     desktop_.shown.clear();
     window_.Load();
     FUZZ_CHECK(Snapshot(window_) == Texts{});
-    FUZZ_CHECK(desktop_.shown.size() == kFieldCount);
+    CheckShownOnce(kAllFields);
     CheckView();
   }
 
@@ -164,7 +140,8 @@ class Session {
   void Click(Command command) {
     desktop_.shown.clear();
     const Texts before = Snapshot(window_);
-    const int started = desktop_.started;
+    const std::size_t started = desktop_.started.size();
+    const std::size_t refused = desktop_.refused.size();
     const int about_shown = desktop_.about_shown;
     const int ended = desktop_.ended;
     const std::optional<Group> group = GroupOf(command);
@@ -181,9 +158,10 @@ class Session {
       FUZZ_CHECK(group.has_value());
       // Only after every field of the group was read.
       for (const Field field : group->read_order) FUZZ_CHECK(!Read(before[FieldIndex(field)]).refused);
-    } catch (const ProgramStartError&) {
+    } catch (const ProgramStartError& error) {
       failure = std::current_exception();
       FUZZ_CHECK(command == Command::Command4 && desktop_.fail_start);
+      FUZZ_CHECK(error.program() == kCalculatorProgram);
     }
     // Anything else leaves this function and ends the run as a crash.
 
@@ -199,12 +177,20 @@ class Session {
       FUZZ_CHECK(command != Command::Command4 || !desktop_.fail_start);
       if (command == Command::Command3) {
         FUZZ_CHECK(after == Texts{});
+        CheckShownOnce(kAllFields);
       } else {
         FUZZ_CHECK(after == before);
         FUZZ_CHECK(desktop_.shown.empty());
       }
     }
-    FUZZ_CHECK(desktop_.started == started + (command == Command::Command4 && !failure ? 1 : 0));
+    // The calculator is asked for once, minimized with the focus, on a
+    // click of its own button only.
+    const bool start = command == Command::Command4;
+    FUZZ_CHECK(desktop_.started.size() == started + (start && !failure ? 1 : 0));
+    FUZZ_CHECK(desktop_.refused.size() == refused + (start && failure ? 1 : 0));
+    if (start) {
+      FUZZ_CHECK((failure ? desktop_.refused : desktop_.started).back() == kCalculatorStart);
+    }
     FUZZ_CHECK(desktop_.about_shown == about_shown + (command == Command::Command5 ? 1 : 0));
     FUZZ_CHECK(desktop_.ended == ended + (command == Command::Command6 ? 1 : 0));
     CheckView();
@@ -299,7 +285,17 @@ class Session {
     FUZZ_CHECK(!reading.refused && std::isfinite(reading.value));
   }
 
-  void CheckView() const { FUZZ_CHECK(desktop_.mirror == Snapshot(window_)); }
+  // The handler showed exactly `fields`, each once and in that order,
+  // with the text it stored.
+  void CheckShownOnce(std::span<const Field> fields) const {
+    FUZZ_CHECK(desktop_.shown.size() == fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      FUZZ_CHECK(desktop_.shown[i].first == fields[i]);
+      FUZZ_CHECK(desktop_.shown[i].second == window_.FieldText(fields[i]));
+    }
+  }
+
+  void CheckView() const { FUZZ_CHECK(desktop_.view == Snapshot(window_)); }
 
   FakeDesktop desktop_;
   MainWindow window_;
@@ -325,24 +321,27 @@ std::u16string Unescape(const std::uint8_t* data, std::size_t size) {
   return DecodeLenientUtf8(bytes.data(), bytes.size());
 }
 
+// '1' as 0, '2' as 1 and so on; any other byte as some other number.
+std::size_t Ordinal(std::uint8_t digit) { return static_cast<std::uint8_t>(digit - '1'); }
+
 void RunLine(Session& session, const std::uint8_t* line, std::size_t size) {
   if (size == 0) return;
   const std::uint8_t op = line[0];
   if (op == '!') {
     const std::uint8_t which = size > 1 ? line[1] : '1';
-    session.Click(static_cast<Command>((which - '1' + 256) % 6));
+    session.Click(kAllCommands[Ordinal(which) % kCommandCount]);
     return;
   }
   if (op == '#') return session.ToggleStartFailure();
   if (op == 'L') return session.Load();
   if (op == 's') {
-    const auto field = static_cast<std::size_t>(size > 1 ? line[1] - '1' + 256 : 0) % kFieldCount;
-    const auto series =
-        static_cast<std::size_t>(size > 2 ? line[2] - '0' + 256 : 0) % kAllStandardSeries.size();
+    const std::size_t field = size > 1 ? Ordinal(line[1]) % kFieldCount : 0;
+    const std::size_t series =
+        size > 2 ? static_cast<std::uint8_t>(line[2] - '0') % kAllStandardSeries.size() : 0;
     return session.ApplyStandardValue(kAllFields[field], kAllStandardSeries[series]);
   }
 
-  const Field field = kAllFields[static_cast<std::size_t>(op - '1' + 256) % kFieldCount];
+  const Field field = kAllFields[Ordinal(op) % kFieldCount];
   std::size_t i = 1;
   std::size_t repeat = 1;
   if (i < size && line[i] == '*') {
@@ -355,7 +354,7 @@ void RunLine(Session& session, const std::uint8_t* line, std::size_t size) {
   const std::u16string unit = Unescape(line + i, size - i);
   std::u16string text;
   for (std::size_t k = 0; k < repeat && text.size() + unit.size() <= kMaxText; ++k) text += unit;
-  session.SetText(field, std::move(text));
+  session.Edit(field, std::move(text));
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ class FakeDesktop : public Platform, public FieldView {
  public:
   void StartProgram(std::u16string_view program, ShowState show) override {
     if (fail_start) {
+      refused.emplace_back(program, show);
       throw ProgramStartError(ProgramStartError::Reason::NotFound, std::u16string(program));
     }
     started.emplace_back(program, show);
@@ -50,7 +51,9 @@ class FakeDesktop : public Platform, public FieldView {
 
   // Makes StartProgram fail, as when no calculator is installed.
   bool fail_start = false;
+  // The programs started, and the ones asked for while fail_start was set.
   std::vector<std::pair<std::u16string, ShowState>> started;
+  std::vector<std::pair<std::u16string, ShowState>> refused;
   // Every text the model showed, in order.
   std::vector<std::pair<Field, std::u16string>> shown;
   // The texts a view would show after those calls.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,34 +10,42 @@
 namespace rescalc {
 namespace {
 
+// Each field and button has one control, named after it: TextN, CommandN.
 TEST(FormLayout, EveryFieldAndButtonHasOneControl) {
   std::set<std::string_view> names;
-  int fields = 0;
-  int buttons = 0;
+  std::array<int, kFieldCount> fields{};
+  std::array<int, kCommandCount> buttons{};
   for (const Control& control : FormControls()) {
     EXPECT_TRUE(names.insert(control.name).second) << control.name;
-    fields += control.kind == ControlKind::TextField;
-    buttons += control.kind == ControlKind::Button;
     EXPECT_EQ(control.field.has_value(), control.kind == ControlKind::TextField);
     EXPECT_EQ(control.command.has_value(), control.kind == ControlKind::Button);
+    if (control.field) ++fields[FieldIndex(*control.field)];
+    if (control.command) ++buttons[CommandIndex(*control.command)];
   }
-  EXPECT_EQ(fields, 7);
-  EXPECT_EQ(buttons, 6);
-  EXPECT_EQ(ControlFor(Field::Text7).name, "Text7");
+  for (const Field field : kAllFields) {
+    EXPECT_EQ(fields[FieldIndex(field)], 1);
+    EXPECT_EQ(ControlFor(field).field, field);
+    EXPECT_EQ(ControlFor(field).name, "Text" + std::to_string(FieldIndex(field) + 1));
+  }
+  for (const Command command : kAllCommands) {
+    EXPECT_EQ(buttons[CommandIndex(command)], 1);
+    EXPECT_EQ(ControlFor(command).command, command);
+    EXPECT_EQ(ControlFor(command).name, "Command" + std::to_string(CommandIndex(command) + 1));
+  }
   EXPECT_EQ(ControlFor(Command::Command4).caption, u"调用CALC");
 }
 
 // Labels hold tab places but never take the focus, so Tab runs through
-// the fields and then the buttons.
+// the fields, Text1 first, and then the buttons, Command1 first.
 TEST(FormLayout, FocusOrderSkipsLabels) {
+  std::vector<std::string_view> expected;
+  for (const Field field : kAllFields) expected.push_back(ControlFor(field).name);
+  for (const Command command : kAllCommands) expected.push_back(ControlFor(command).name);
   std::vector<std::string_view> focus_order;
   for (const Control* control : ControlsInTabOrder()) {
     if (control->kind != ControlKind::Label) focus_order.push_back(control->name);
   }
-  EXPECT_EQ(focus_order, (std::vector<std::string_view>{
-                             "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
-                             "Command1", "Command2", "Command3", "Command4", "Command5",
-                             "Command6"}));
+  EXPECT_EQ(focus_order, expected);
 }
 
 // Each field's accessible name is the caption of the label under it.

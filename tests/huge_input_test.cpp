@@ -15,6 +15,8 @@
 #include "app/failure_message.h"
 #include "app/main_window.h"
 #include "calc/field_value.h"
+#include "tests/fake_desktop.h"
+#include "tests/test_support.h"
 
 namespace rescalc {
 namespace {
@@ -107,36 +109,34 @@ const HugeCase kCases[] = {
      true},
 };
 
+// A case at one of its sizes, named after both, as "AllNines_10M".
 struct SizedCase {
+  std::string name;
   HugeCase kind;
   std::size_t size;
   friend void PrintTo(const SizedCase& c, std::ostream* os) {
-    *os << c.kind.name << ", " << c.size << " characters";
+    *os << c.name << ", " << c.size << " characters";
   }
 };
 
 std::vector<SizedCase> SizedCases() {
   std::vector<SizedCase> cases;
   for (const HugeCase& c : kCases) {
-    cases.push_back({c, kOneMillion});
-    if (c.ten_million) cases.push_back({c, kTenMillion});
+    const auto add = [&](std::size_t size) {
+      cases.push_back({std::string(c.name) + "_" + std::to_string(size / kOneMillion) + "M", c,
+                       size});
+    };
+    add(kOneMillion);
+    if (c.ten_million) add(kTenMillion);
   }
   return cases;
 }
 
-class NullDesktop : public Platform, public FieldView {
- public:
-  void StartProgram(std::u16string_view, ShowState) override {}
-  void ShowAboutWindow() override {}
-  void EndApplication() override {}
-  void ShowFieldText(Field field, const std::u16string&) override { shown.push_back(field); }
-  std::vector<Field> shown;
-};
-
 class HugeInput : public testing::TestWithParam<SizedCase> {};
 
 TEST_P(HugeInput, ReadsRightAndKeepsTheText) {
-  const auto& [c, size] = GetParam();
+  const HugeCase& c = GetParam().kind;
+  const std::size_t size = GetParam().size;
   const std::u16string text = c.make(size);
   ASSERT_EQ(text.size(), size);
 
@@ -151,17 +151,17 @@ TEST_P(HugeInput, ReadsRightAndKeepsTheText) {
     }
   }
 
-  NullDesktop desktop;
+  FakeDesktop desktop;
   MainWindow window(desktop, desktop);
   window.Load();
-  window.SetFieldText(Field::Text4, text);
-  window.SetFieldText(Field::Text5, u"1k");
-  window.SetFieldText(Field::Text7, u"1");
+  window.EditFieldText(Field::Text4, text);
+  window.EditFieldText(Field::Text5, u"1k");
+  window.EditFieldText(Field::Text7, u"1");
   desktop.shown.clear();
   try {
     window.Click(Command::Command2);
     EXPECT_EQ(window.FieldText(Field::Text6), c.vcc_or_message);
-    EXPECT_EQ(desktop.shown, std::vector{Field::Text6});
+    EXPECT_EQ(desktop.shown, (std::vector{std::pair{Field::Text6, c.vcc_or_message}}));
   } catch (...) {
     EXPECT_EQ(FailureMessage(std::current_exception()), c.vcc_or_message);
     EXPECT_EQ(window.FieldText(Field::Text6), u"");
@@ -173,11 +173,7 @@ TEST_P(HugeInput, ReadsRightAndKeepsTheText) {
   EXPECT_EQ(window.FieldText(Field::Text7), u"1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HugeInput, testing::ValuesIn(SizedCases()),
-                         [](const auto& info) {
-                           return std::string(info.param.kind.name) + "_" +
-                                  std::to_string(info.param.size / kOneMillion) + "M";
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, HugeInput, testing::ValuesIn(SizedCases()), kCaseName);
 
 }  // namespace
 }  // namespace rescalc

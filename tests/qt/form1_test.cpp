@@ -29,6 +29,7 @@
 #include "app/qt/resources.h"
 #include "app/version.h"
 #include "app/ui_text.h"
+#include "tests/fake_desktop.h"
 
 using namespace rescalc;
 
@@ -87,14 +88,11 @@ QRect Pixels(const TwipsRect& r) {
 // What the model raises for `command` on these field texts, as the user
 // is meant to read it; empty when the click succeeds.
 QString ExpectedFailure(const QStringList& texts, Command command) {
-  struct Quiet : Platform, FieldView {
-    void StartProgram(std::u16string_view, ShowState) override {}
-    void ShowAboutWindow() override {}
-    void EndApplication() override {}
-    void ShowFieldText(Field, const std::u16string&) override {}
-  } quiet;
-  MainWindow model(quiet, quiet);
-  for (Field f : kAllFields) model.SetFieldText(f, texts[int(FieldIndex(f))].toStdU16String());
+  FakeDesktop desktop;
+  MainWindow model(desktop, desktop);
+  rescalc::Texts typed;
+  for (Field f : kAllFields) typed[FieldIndex(f)] = texts[int(FieldIndex(f))].toStdU16String();
+  rescalc::Type(model, typed);
   try {
     model.Click(command);
   } catch (...) {

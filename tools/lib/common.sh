@@ -3,7 +3,9 @@
 # shellcheck shell=bash
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-JOBS=$(nproc 2>/dev/null || echo 2)
+# Parallel jobs for builds and tests: every core, unless JOBS says fewer
+# (on a machine shared with other builds).
+JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 export DEBIAN_FRONTEND=noninteractive
 
 as_root() {

@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
 # Static analysis of calc/ and app/: clang-tidy with the checked-in
-# .clang-tidy, and cppcheck. Any finding of either fails the stage.
+# .clang-tidy, and cppcheck; then the formatting of every C++ source
+# against .clang-format (tools/check-format). Any finding fails the stage.
 #
 # Both read compilation databases of configure-only builds (nothing needs
-# compiling; the generated headers are written at configure time):
-# build/rel-static, a clang build, for calc/, app/ and the Qt front-end in
-# app/qt/, and build/win32, the mingw-w64 cross build, for the Windows
-# front-end in app/win32/.
+# compiling; the generated headers are written at configure time): the
+# static preset (build/static), a clang build, for calc/, app/ and the Qt
+# front-end in app/qt/, and the win32 preset (build/win32), the mingw-w64
+# cross build, for the Windows front-end in app/win32/.
 set -euo pipefail
 source "$(dirname "$0")/../lib/common.sh"
 cd "$ROOT"
-build=build/rel-static
+build=build/static
 win32_build=build/win32
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-  -DRESCALC_BUILD_TESTS=OFF -DRESCALC_BUILD_BENCH=OFF -DRESCALC_WERROR=ON >/dev/null
+cmake --preset static >/dev/null
 cmake --preset win32 >/dev/null
 
 # The project's own sources: generated ones (the Qt resources) are left out.
@@ -83,3 +83,6 @@ select_sources "$win32_build/compile_commands.json" "^$root_re/($win32_sources)/
   "$build/cppcheck-win32/compile_commands.json"
 cppcheck_run "$build/cppcheck-win32" --platform=win32W --library=windows
 echo "cppcheck: clean"
+
+section "format"
+tools/check-format
