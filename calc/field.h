@@ -20,4 +20,13 @@ constexpr std::size_t FieldIndex(Field field) noexcept {
   return static_cast<std::size_t>(field);
 }
 
+// What a field holds: R1A, R1B, the result, R1 and R2 are resistances,
+// VCC and VREF voltages. A unit typed into a field must be of its kind.
+enum class Quantity : std::uint8_t { Resistance, Voltage };
+
+constexpr Quantity QuantityOf(Field field) noexcept {
+  return field == Field::Text6 || field == Field::Text7 ? Quantity::Voltage
+                                                        : Quantity::Resistance;
+}
+
 }  // namespace rescalc
