@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/form_layout.h"
-#include "calc/field.h"
 #include "app/main_window.h"
 #include "app/platform.h"
+#include "calc/field.h"
 #include "calc/solve.h"
 
 namespace rescalc {
