@@ -1,5 +1,6 @@
 #include "app/failure_message.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <new>
@@ -146,10 +147,10 @@ std::u16string FieldMessage(const FieldInputError& error) {
 // The caption of the label that heads a calculation's group.
 std::u16string GroupHeading(Calculation calculation) {
   const std::string_view name = calculation == Calculation::Parallel ? "Label1" : "Label5";
-  for (const Control& control : FormControls()) {
-    if (control.name == name) return Quoted(control.caption);
-  }
-  return {};
+  const std::span<const Control> controls = FormControls();
+  const auto label = std::find_if(controls.begin(), controls.end(),
+                                  [&](const Control& control) { return control.name == name; });
+  return label == controls.end() ? std::u16string() : Quoted(label->caption);
 }
 
 // "“R1A”", "“R1A”和“R1B”", "“R1A”、“R1B”和“结果”".
@@ -181,12 +182,12 @@ std::u16string CalculationMessage(const CalculationFault& fault) {
     return message + Filled(kTypeMore, {{}, {}, std::u16string(kCounts.at(needed - known))});
   }
   if (zero_divisor) {
-    for (const ZeroDivisorCause& cause : kZeroDivisorCauses) {
-      if (cause.solving == fault.solving()) {
-        return Filled(cause.message, {solving, Quoted(cause.first), Quoted(cause.second)});
-      }
-    }
-    return Filled(kZeroDivisor, {solving});
+    const auto cause =
+        std::find_if(kZeroDivisorCauses.begin(), kZeroDivisorCauses.end(),
+                     [&](const ZeroDivisorCause& c) { return c.solving == fault.solving(); });
+    if (cause == kZeroDivisorCauses.end()) return Filled(kZeroDivisor, {solving});
+    const ZeroDivisorCause& found = *cause;
+    return Filled(found.message, {solving, Quoted(found.first), Quoted(found.second)});
   }
   return Filled(kOverflow, {solving});
 }

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "app/failure_message.h"
@@ -92,7 +93,7 @@ void MainWindow::Command1Click() {
   try {
     result = SolveParallel(a, b, r);
   } catch (const ArithmeticFault& fault) {
-    const Input inputs[] = {{Field::Text1, a}, {Field::Text2, b}, {Field::Text3, r}};
+    const std::array<Input, 3> inputs{{{Field::Text1, a}, {Field::Text2, b}, {Field::Text3, r}}};
     throw Explained(fault, Calculation::Parallel, kParallelSolveOrder, inputs);
   }
   WriteResult(result);
@@ -107,8 +108,8 @@ void MainWindow::Command2Click() {
   try {
     result = SolveDivider(r1, r2, vcc, vref);
   } catch (const ArithmeticFault& fault) {
-    const Input inputs[] = {
-        {Field::Text4, r1}, {Field::Text5, r2}, {Field::Text6, vcc}, {Field::Text7, vref}};
+    const std::array<Input, 4> inputs{
+        {{Field::Text4, r1}, {Field::Text5, r2}, {Field::Text6, vcc}, {Field::Text7, vref}}};
     throw Explained(fault, Calculation::Divider, kDividerSolveOrder, inputs);
   }
   WriteResult(result);

@@ -2,9 +2,9 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "calc/field_value.h"
 
@@ -127,17 +127,17 @@ class AsciiNumber {
  public:
   // Room for `size` characters and an exponent.
   explicit AsciiNumber(std::size_t size) : capacity_(size + kExponentRoom) {
-    if (capacity_ > small_.size()) large_ = std::make_unique<char[]>(capacity_);
-    data_ = large_ ? large_.get() : small_.data();
+    if (capacity_ > small_.size()) large_.resize(capacity_);
+    data_ = large_.empty() ? small_.data() : large_.data();
   }
   AsciiNumber(const AsciiNumber&) = delete;
   AsciiNumber& operator=(const AsciiNumber&) = delete;
 
   // Where the next `count` characters go.
   char* Extend(std::size_t count) noexcept {
-    char* const end = data_ + size_;
+    char* const next = data_ + size_;
     size_ += count;
-    return end;
+    return next;
   }
   void Put(char c) noexcept { *Extend(1) = c; }
   [[nodiscard]] const char* begin() const noexcept { return data_; }
@@ -149,7 +149,7 @@ class AsciiNumber {
   static constexpr std::size_t kExponentRoom = 24;
   std::size_t capacity_;
   std::array<char, 64> small_;
-  std::unique_ptr<char[]> large_;
+  std::vector<char> large_;
   char* data_;
   std::size_t size_ = 0;
 };
@@ -199,8 +199,9 @@ class NumberParser {
   // Converts what Parse accepted. Throws when a double cannot hold it.
   double Value() {
     // A number of at most 2^53 and a power of ten up to 22 are both exact
-    // doubles, so one multiplication or division gives the correctly
-    // rounded value, as std::from_chars would; it is also much quicker.
+    // doubles, so one multiplication or division, rounded to nearest in
+    // double precision (every build uses SSE2 arithmetic), gives the
+    // correctly rounded value, as std::from_chars would, and much sooner.
     const std::int64_t power = exponent_ - fraction_digits_;
     if (significant_ <= kExactDigits && mantissa_ <= kExactMantissa && power >= -22 &&
         power <= 22) {
