@@ -261,6 +261,15 @@ TEST_F(MainWindowTest, AboutAndEndGoToThePlatform) {
   EXPECT_TRUE(desktop.shown.empty());
 }
 
+// A zero divisor no calculation meets (R1 is solved without a division by
+// an unknown) still gets a sentence naming the quantity.
+TEST(FailureMessage, AnyZeroDivisorNamesTheQuantity) {
+  const CalculationFault fault(ArithmeticFault(ArithmeticFault::Reason::ZeroDivisor),
+                               Calculation::Divider, Field::Text4, {Field::Text4});
+  EXPECT_EQ(FailureMessage(std::make_exception_ptr(fault)),
+            u"无法求出“R1”：计算时会除以零。请检查输入的数值。");
+}
+
 TEST(FailureMessage, UnknownFailureStillGetsAMessage) {
   EXPECT_EQ(FailureMessage(std::make_exception_ptr(42)), u"发生了意外的错误，操作没有完成。");
 }
