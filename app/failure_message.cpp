@@ -1,6 +1,10 @@
 #include "app/failure_message.h"
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <new>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,10 +12,36 @@
 #include "app/main_window.h"
 #include "app/platform.h"
 #include "calc/engineering_form.h"
+#include "calc/field.h"
 #include "calc/solve.h"
 #include "calc/standard_values.h"
 
 namespace rescalc {
+namespace {
+
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+}  // namespace
+
+std::u16string Excerpt(std::u16string_view text) {
+  std::u16string excerpt;
+  std::size_t i = 0;
+  for (std::size_t chars = 0; i < text.size() && chars < kExcerptLength; ++chars) {
+    const char16_t c = text[i++];
+    if (IsHighSurrogate(c) && i < text.size() && IsLowSurrogate(text[i])) {
+      excerpt += c;
+      excerpt += text[i++];
+    } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
+      excerpt += u'\uFFFD';
+    } else {
+      excerpt += c < 0x20 || c == 0x7F ? u' ' : c;
+    }
+  }
+  if (i < text.size()) excerpt += u'…';
+  return excerpt;
+}
+
 namespace {
 
 std::u16string Quoted(std::u16string_view text) {
@@ -21,23 +51,147 @@ std::u16string Quoted(std::u16string_view text) {
   return quoted;
 }
 
-std::u16string FieldMessage(const FieldInputError& error) {
-  std::u16string message = Quoted(FieldLabel(error.field()));
-  message += error.reason() == FieldValueError::Reason::OutOfRange
-                 ? u"中的数值超出了可计算的范围："
-                 : u"中的内容不是有效的数值：";
-  message += Quoted(error.excerpt());
-  message += u"。";
-  if (error.reason() == FieldValueError::Reason::NotANumber) {
-    message += u"\n可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。";
+// ---- The messages for a calculation's fault and for a field's text. ------
+// Every sentence a user can see for them stands in this table; {0} to {3}
+// are replaced by the texts the message names, each in quotes.
+
+// A field's text that is refused: {0} the field's label, {1} the excerpt.
+constexpr std::u16string_view kNotANumber =
+    u"{0}中的内容不是有效的数值：{1}。\n"
+    u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。";
+constexpr std::u16string_view kOutOfRange = u"{0}中的数值超出了可计算的范围：{1}。";
+constexpr std::u16string_view kVoltageInResistance =
+    u"{0}要填电阻，而{1}带的是电压单位。请检查是否填错了框，或者去掉单位。";
+constexpr std::u16string_view kResistanceInVoltage =
+    u"{0}要填电压，而{1}带的是电阻单位。请检查是否填错了框，或者去掉单位。";
+
+// More unknowns than the calculation can take: {0} the group's heading,
+// {1} the unknown fields. Then what to do: {2} the number of values still
+// to type, or, when a zero divisor came from R2 while VCC or VREF was
+// solved, {2} that quantity and {3} R2.
+constexpr std::u16string_view kParallelShort =
+    u"{0}需要已知两个数值才能求出第三个，现在{1}都空着或为零。";
+constexpr std::u16string_view kDividerShort =
+    u"{0}需要已知三个数值才能求出第四个，现在{1}都空着或为零。";
+constexpr std::u16string_view kTypeMore = u"请再填写{2}个数值。";
+constexpr std::u16string_view kTypeDivisorFirst = u"求{2}时要除以{3}，请先填写{3}。";
+
+// A zero divisor with only the solved quantity unknown: {0} that quantity,
+// {1} and {2} the two fields that made the divisor zero.
+constexpr std::u16string_view kEqual =
+    u"无法求出{0}：{1}与{2}相等，计算时会除以零。请修改其中一个数值。";
+constexpr std::u16string_view kOpposite =
+    u"无法求出{0}：{1}与{2}正好互为相反数，计算时会除以零。请检查这两个数值的正负号。";
+
+// Any other zero divisor, which the calculations do not meet.
+constexpr std::u16string_view kZeroDivisor =
+    u"无法求出{0}：计算时会除以零。请检查输入的数值。";
+
+// A step beyond the range of a double: {0} the quantity being solved.
+constexpr std::u16string_view kOverflow =
+    u"无法求出{0}：计算结果超出了本程序能表示的数值范围（绝对值最大约为 1.8e308）。"
+    u"请检查输入的数值和单位。";
+
+// The zero divisor of each quantity solved with only itself unknown: the
+// message and the two fields it names.
+struct ZeroDivisorCause {
+  Field solving;
+  std::u16string_view message;
+  Field first;
+  Field second;
+};
+
+constexpr std::array<ZeroDivisorCause, 5> kZeroDivisorCauses{{
+    {Field::Text1, kEqual, Field::Text2, Field::Text3},     // d = R1B − 结果
+    {Field::Text2, kEqual, Field::Text1, Field::Text3},     // d = R1A − 结果
+    {Field::Text3, kOpposite, Field::Text1, Field::Text2},  // s = R1A + R1B
+    {Field::Text7, kOpposite, Field::Text4, Field::Text5},  // s = 1 + R1 ÷ R2
+    {Field::Text5, kEqual, Field::Text6, Field::Text7},     // s = VCC ÷ VREF − 1
+}};
+
+std::u16string Quoted(Field field) { return Quoted(FieldLabel(field)); }
+
+// `pattern` with {0}, {1}, ... replaced by `arguments`.
+std::u16string Filled(std::u16string_view pattern, std::span<const std::u16string> arguments) {
+  std::u16string text;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == u'{' && i + 2 < pattern.size() && pattern[i + 2] == u'}') {
+      const auto index = static_cast<std::size_t>(pattern[i + 1] - u'0');
+      if (index < arguments.size()) {
+        text += arguments[index];
+        i += 2;
+        continue;
+      }
+    }
+    text += pattern[i];
   }
-  return message;
+  return text;
 }
 
-std::u16string ArithmeticMessage(const ArithmeticFault& fault) {
-  return fault.reason() == ArithmeticFault::Reason::ZeroDivisor
-             ? u"无法计算：计算中出现了除数为零。请检查输入的数值。"
-             : u"无法计算：计算结果超出了可表示的数值范围。请检查输入的数值。";
+std::u16string Filled(std::u16string_view pattern, std::initializer_list<std::u16string> args) {
+  return Filled(pattern, std::span(args.begin(), args.size()));
+}
+
+std::u16string FieldMessage(const FieldInputError& error) {
+  const std::u16string label = Quoted(error.field());
+  const std::u16string excerpt = Quoted(error.excerpt());
+  switch (error.reason()) {
+    case FieldValueError::Reason::OutOfRange: return Filled(kOutOfRange, {label, excerpt});
+    case FieldValueError::Reason::WrongUnit:
+      return Filled(QuantityOf(error.field()) == Quantity::Resistance ? kVoltageInResistance
+                                                                      : kResistanceInVoltage,
+                    {label, excerpt});
+    case FieldValueError::Reason::NotANumber: break;
+  }
+  return Filled(kNotANumber, {label, excerpt});
+}
+
+// The caption of the label that heads a calculation's group.
+std::u16string GroupHeading(Calculation calculation) {
+  const std::string_view name = calculation == Calculation::Parallel ? "Label1" : "Label5";
+  const std::span<const Control> controls = FormControls();
+  const auto label = std::find_if(controls.begin(), controls.end(),
+                                  [&](const Control& control) { return control.name == name; });
+  return label == controls.end() ? std::u16string() : Quoted(label->caption);
+}
+
+// "“R1A”", "“R1A”和“R1B”", "“R1A”、“R1B”和“结果”".
+std::u16string ListOf(const std::vector<Field>& fields) {
+  std::u16string list;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) list += i + 1 == fields.size() ? u"和" : u"、";
+    list += Quoted(fields[i]);
+  }
+  return list;
+}
+
+std::u16string CalculationMessage(const CalculationFault& fault) {
+  const bool zero_divisor = fault.reason() == ArithmeticFault::Reason::ZeroDivisor;
+  const std::u16string solving = Quoted(fault.solving());
+  const bool parallel = fault.calculation() == Calculation::Parallel;
+  const std::size_t inputs = parallel ? 3 : 4;
+  const std::size_t needed = inputs - 1;
+  const std::size_t known = inputs - fault.unknowns().size();
+  if (known < needed) {
+    std::u16string message = Filled(parallel ? kParallelShort : kDividerShort,
+                                    {GroupHeading(fault.calculation()), ListOf(fault.unknowns())});
+    // Solving VCC or VREF divides by R2 first: that is the value to type.
+    if (zero_divisor && !parallel &&
+        (fault.solving() == Field::Text6 || fault.solving() == Field::Text7)) {
+      return message + Filled(kTypeDivisorFirst, {{}, {}, solving, Quoted(Field::Text5)});
+    }
+    constexpr std::array<std::u16string_view, 4> kCounts{u"零", u"一", u"两", u"三"};
+    return message + Filled(kTypeMore, {{}, {}, std::u16string(kCounts.at(needed - known))});
+  }
+  if (zero_divisor) {
+    const auto cause =
+        std::find_if(kZeroDivisorCauses.begin(), kZeroDivisorCauses.end(),
+                     [&](const ZeroDivisorCause& c) { return c.solving == fault.solving(); });
+    if (cause == kZeroDivisorCauses.end()) return Filled(kZeroDivisor, {solving});
+    const ZeroDivisorCause& found = *cause;
+    return Filled(found.message, {solving, Quoted(found.first), Quoted(found.second)});
+  }
+  return Filled(kOverflow, {solving});
 }
 
 std::u16string StandardValueMessage(const StandardValueError& error) {
@@ -96,8 +250,8 @@ std::u16string FailureMessage(const std::exception_ptr& failure) {
     std::rethrow_exception(failure);
   } catch (const FieldInputError& error) {
     return FieldMessage(error);
-  } catch (const ArithmeticFault& fault) {
-    return ArithmeticMessage(fault);
+  } catch (const CalculationFault& fault) {
+    return CalculationMessage(fault);
   } catch (const ProgramStartError& error) {
     return StartMessage(error);
   } catch (const StandardValueError& error) {

@@ -1,36 +1,38 @@
 #include "app/main_window.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "app/failure_message.h"
 #include "app/form_layout.h"
 #include "calc/solve.h"
 
 namespace rescalc {
 namespace {
 
-// How much of a field's text a message quotes, in characters.
-constexpr std::size_t kExcerptLength = 20;
+// What a calculation was given: each field of its group and its value.
+struct Input {
+  Field field;
+  double value;
+};
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-// The start of `text`, fit to quote in a message box: at most
-// kExcerptLength characters, control characters as spaces, and a broken
-// surrogate as the replacement character.
-std::u16string Excerpt(std::u16string_view text) {
-  std::u16string excerpt;
-  std::size_t i = 0;
-  for (std::size_t chars = 0; i < text.size() && chars < kExcerptLength; ++chars) {
-    const char16_t c = text[i++];
-    if (IsHighSurrogate(c) && i < text.size() && IsLowSurrogate(text[i])) {
-      excerpt += c;
-      excerpt += text[i++];
-    } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
-      excerpt += u'\uFFFD';
-    } else {
-      excerpt += c < 0x20 || c == 0x7F ? u' ' : c;
+// The calculation's fault, told with what was known when it was called.
+CalculationFault Explained(const ArithmeticFault& fault, Calculation calculation,
+                           std::span<const Field> solve_order, std::span<const Input> inputs) {
+  std::vector<Field> unknowns;
+  for (const Input& input : inputs) {
+    if (IsUnknown(input.value)) unknowns.push_back(input.field);
+  }
+  // A calculation faults only while it solves, so one field is unknown.
+  Field solving = solve_order.front();
+  for (const Field field : solve_order) {
+    if (std::find(unknowns.begin(), unknowns.end(), field) != unknowns.end()) {
+      solving = field;
+      break;
     }
   }
-  if (i < text.size()) excerpt += u'…';
-  return excerpt;
+  return {fault, calculation, solving, std::move(unknowns)};
 }
 
 }  // namespace
@@ -38,6 +40,13 @@ std::u16string Excerpt(std::u16string_view text) {
 FieldInputError::FieldInputError(Field field, const FieldValueError& cause,
                                  std::u16string_view text)
     : FieldValueError(cause), field_(field), excerpt_(Excerpt(text)) {}
+
+CalculationFault::CalculationFault(const ArithmeticFault& cause, Calculation calculation,
+                                   Field solving, std::vector<Field> unknowns)
+    : ArithmeticFault(cause),
+      calculation_(calculation),
+      solving_(solving),
+      unknowns_(std::move(unknowns)) {}
 
 MainWindow::MainWindow(Platform& platform, FieldView& view) : platform_(platform), view_(view) {
   // Until the load handler runs, each field holds its initial text.
@@ -75,11 +84,19 @@ void MainWindow::Click(Command command) {
 
 // Every field of the group is read, in order, before any is tested; the
 // one write, if any, is the last step, so a failure changes nothing.
+// A fault of the calculation is raised again with what the model knew.
 void MainWindow::Command1Click() {
   const double a = ReadField(Field::Text1);
   const double b = ReadField(Field::Text2);
   const double r = ReadField(Field::Text3);
-  WriteResult(SolveParallel(a, b, r));
+  SolveResult result;
+  try {
+    result = SolveParallel(a, b, r);
+  } catch (const ArithmeticFault& fault) {
+    const std::array<Input, 3> inputs{{{Field::Text1, a}, {Field::Text2, b}, {Field::Text3, r}}};
+    throw Explained(fault, Calculation::Parallel, kParallelSolveOrder, inputs);
+  }
+  WriteResult(result);
 }
 
 void MainWindow::Command2Click() {
@@ -87,7 +104,15 @@ void MainWindow::Command2Click() {
   const double r2 = ReadField(Field::Text5);
   const double vcc = ReadField(Field::Text6);
   const double vref = ReadField(Field::Text7);
-  WriteResult(SolveDivider(r1, r2, vcc, vref));
+  SolveResult result;
+  try {
+    result = SolveDivider(r1, r2, vcc, vref);
+  } catch (const ArithmeticFault& fault) {
+    const std::array<Input, 4> inputs{
+        {{Field::Text4, r1}, {Field::Text5, r2}, {Field::Text6, vcc}, {Field::Text7, vref}}};
+    throw Explained(fault, Calculation::Divider, kDividerSolveOrder, inputs);
+  }
+  WriteResult(result);
 }
 
 void MainWindow::Command3Click() { ClearFields(); }
@@ -103,7 +128,7 @@ void MainWindow::Command6Click() { platform_.EndApplication(); }
 double MainWindow::ReadField(Field field) const {
   const std::u16string& text = texts_[FieldIndex(field)];
   try {
-    return ReadFieldValue(text);
+    return ReadFieldValue(text, QuantityOf(field));
   } catch (const FieldValueError& error) {
     // Say which field it was; the message names it by its label.
     throw FieldInputError(field, error, text);

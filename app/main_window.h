@@ -2,7 +2,9 @@
 
 #include <array>
 #include <stdexcept>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app/command.h"
 #include "app/platform.h"
@@ -47,6 +49,27 @@ class StandardValueError : public std::runtime_error {
   Reason reason_;
 };
 
+// The two calculations, by the group of fields they work on.
+enum class Calculation { Parallel, Divider };
+
+// A calculation that faulted, with what the model knew when it called it:
+// which calculation, the field it was solving (the first unknown in its
+// order) and every field of the group whose value was unknown, in field
+// order. The fault itself is the calculation's, unchanged.
+class CalculationFault : public ArithmeticFault {
+ public:
+  CalculationFault(const ArithmeticFault& cause, Calculation calculation, Field solving,
+                   std::vector<Field> unknowns);
+  [[nodiscard]] Calculation calculation() const noexcept { return calculation_; }
+  [[nodiscard]] Field solving() const noexcept { return solving_; }
+  [[nodiscard]] const std::vector<Field>& unknowns() const noexcept { return unknowns_; }
+
+ private:
+  Calculation calculation_;
+  Field solving_;
+  std::vector<Field> unknowns_;
+};
+
 // The toolkit-free model of Form1: the texts of its seven fields, which
 // are the application's whole state, and one handler per button.
 // Handlers raise on failure and then have changed nothing.
@@ -84,6 +107,8 @@ class MainWindow {
   void Command5Click();  // About
   void Command6Click();  // end
 
+  // A field's value as a calculation reads it: the unit, if any, must be
+  // of the field's kind. Raises FieldInputError for a text it refuses.
   [[nodiscard]] double ReadField(Field field) const;
   void WriteResult(const SolveResult& result);
   void ClearFields();

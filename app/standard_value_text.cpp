@@ -13,10 +13,10 @@ namespace {
 
 // The number a field's text holds, or nullopt when it holds none that can
 // be read; a tooltip or a menu only reports, so a text that a calculation
-// would refuse just shows no number.
-std::optional<double> NumberIn(std::u16string_view field_text) {
+// would refuse (a unit of the other kind included) just shows no number.
+std::optional<double> NumberIn(Field field, std::u16string_view field_text) {
   try {
-    return ReadFieldValue(field_text);
+    return ReadFieldValue(field_text, QuantityOf(field));
   } catch (const FieldValueError&) {
     return std::nullopt;
   }
@@ -76,16 +76,16 @@ std::u16string StandardValueLabel(StandardSeries series, const StandardValue& st
 std::optional<StandardValueMenu> StandardValueMenuFor(Field field,
                                                       std::u16string_view field_text) {
   if (!OffersStandardValues(field)) return std::nullopt;
-  const std::optional<double> number = NumberIn(field_text);
+  const std::optional<double> number = NumberIn(field, field_text);
   return StandardValueMenu{Entries(field, number, kSectionSeries),
                            Entries(field, number, kOtherSeries)};
 }
 
 std::u16string FieldToolTip(Field field, std::u16string_view field_text) {
   std::u16string tip(FieldDescription(field));
-  const std::optional<double> number = NumberIn(field_text);
+  const std::optional<double> number = NumberIn(field, field_text);
   if (!number || *number == 0) return tip;
-  AddLine(tip, EngineeringForm(*number, UnitSymbol(FieldQuantity(field))));
+  AddLine(tip, EngineeringForm(*number, UnitSymbol(QuantityOf(field))));
   for (const StandardSeries series : kSectionSeries) {
     if (const std::optional<StandardValues> standard = StandardValuesOf(field, number, series)) {
       AddLine(tip, StandardValueLabel(series, standard->nearest));

@@ -61,6 +61,18 @@ void BM_ReadFieldValue(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadFieldValue);
 
+// The rest of the grammar: multipliers, units, blanks, Chinese words, for
+// a field of the unit's kind.
+void BM_ReadFieldValueWithUnits(benchmark::State& state) {
+  static const std::vector<std::u16string> texts{u"4k7",    u"10 kΩ",   u"4.7千欧", u"3V3",
+                                                 u"R47",    u"250毫伏", u"1.5k Ω",  u"２２０Ω"};
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ReadFieldValue(texts[i++ % texts.size()]));
+  }
+}
+BENCHMARK(BM_ReadFieldValueWithUnits);
+
 void BM_ToChars15Digits(benchmark::State& state) {
   const std::vector<double> values = Values();
   std::array<char, 64> buffer{};

@@ -20,11 +20,11 @@ constexpr std::size_t FieldIndex(Field field) noexcept {
   return static_cast<std::size_t>(field);
 }
 
-// What a field's number stands for: R1A, R1B, their parallel result, R1
-// and R2 are resistances; VCC (Text6) and VREF (Text7) are voltages.
+// What a field holds: R1A, R1B, the result, R1 and R2 are resistances,
+// VCC and VREF voltages. A unit typed into a field must be of its kind.
 enum class Quantity : std::uint8_t { Resistance, Voltage };
 
-constexpr Quantity FieldQuantity(Field field) noexcept {
+constexpr Quantity QuantityOf(Field field) noexcept {
   return field == Field::Text6 || field == Field::Text7 ? Quantity::Voltage
                                                         : Quantity::Resistance;
 }

@@ -4,13 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "calc/field.h"
+
 namespace rescalc {
 
 // A field's text that holds a digit but is not a number this program reads,
-// or a number a double cannot hold.
+// a number a double cannot hold, or a number with a unit of the wrong kind
+// for its field (volts in a resistor's field, ohms in a voltage's).
 class FieldValueError : public std::runtime_error {
  public:
-  enum class Reason { NotANumber, OutOfRange };
+  enum class Reason { NotANumber, OutOfRange, WrongUnit };
 
   explicit FieldValueError(Reason reason);
   [[nodiscard]] Reason reason() const noexcept { return reason_; }
@@ -22,17 +25,30 @@ class FieldValueError : public std::runtime_error {
 // Reads the number in a field's text. A text without any digit holds no
 // number and reads as 0, the unknown. Otherwise the text, trimmed of white
 // space, must be a decimal number with an optional exponent, optionally
-// followed by a multiplier (p n u µ m k M G T) and a unit (Ω, ohm, R, V);
-// a multiplier or unit letter may also stand for the decimal point, as in
-// "4k7" or "3V3". Full-width forms count as their ASCII twins.
+// followed by a multiplier (p n u µ μ m k K M G T) and a unit (Ω, ohm(s),
+// R, r, V, v, 欧, 欧姆, 伏, 伏特); a Chinese unit word may take 千, 兆, 毫 or
+// 微 as its multiplier ("4.7千欧"). Blanks may stand between the number,
+// the multiplier and the unit, never inside the number. A multiplier or
+// unit letter may also stand for the decimal point, as in "4k7" or "3V3",
+// and a leading R for "0." ("R47"). Full-width forms count as their ASCII
+// twins; digits of other scripts are refused, not taken for "no number".
 // Throws FieldValueError for anything else. The result is always finite.
 [[nodiscard]] double ReadFieldValue(std::u16string_view text);
+
+// The same, for a field that holds `quantity`: a unit of the other kind
+// is refused with Reason::WrongUnit. A bare multiplier fits either.
+[[nodiscard]] double ReadFieldValue(std::u16string_view text, Quantity quantity);
+
+// True when `text` holds a decimal digit of any script (Unicode category
+// Nd). A text without one holds no number: ReadFieldValue reads it as 0.
+[[nodiscard]] bool ContainsDigit(std::u16string_view text) noexcept;
 
 // The text written into a field for a computed value: at most 15
 // significant digits, plain decimal for 1e-5 <= |x| < 1e15 and exponent
 // form otherwise. Reading it back gives a finite value within a relative
 // 1e-14 of `value`, and zero only when `value` is zero.
-// `value` must be finite.
+// Throws std::invalid_argument for an infinity or a NaN, which no field
+// may hold; nothing is written for them.
 [[nodiscard]] std::u16string WriteFieldValue(double value);
 
 // A quantity is the one to solve for when its value is zero (+0 or -0).

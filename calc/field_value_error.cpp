@@ -3,8 +3,9 @@
 namespace rescalc {
 
 FieldValueError::FieldValueError(Reason reason)
-    : std::runtime_error(reason == Reason::OutOfRange ? "field value out of range"
-                                                      : "field text is not a number"),
+    : std::runtime_error(reason == Reason::OutOfRange  ? "field value out of range"
+                         : reason == Reason::WrongUnit ? "unit of the wrong kind for the field"
+                                                       : "field text is not a number"),
       reason_(reason) {}
 
 }  // namespace rescalc

@@ -67,7 +67,7 @@ struct StandardValues {
 // Whether a field offers to replace its number with a standard value:
 // only resistances come in standard values.
 [[nodiscard]] constexpr bool OffersStandardValues(Field field) noexcept {
-  return FieldQuantity(field) == Quantity::Resistance;
+  return QuantityOf(field) == Quantity::Resistance;
 }
 
 }  // namespace rescalc

@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -43,8 +44,9 @@ bool ReadsBackInRange(std::string_view text) {
   return std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
 }
 
-// A field text built in place; the longest is "-1.7976931348623157e+308".
-class FieldText {
+// The characters of a field's text, put in place one by one; the longest
+// text is "-1.7976931348623157e+308".
+class TextBuffer {
  public:
   void Put(char c, std::size_t times = 1) {
     for (; times > 0; --times) text_.at(size_++) = static_cast<char16_t>(c);
@@ -59,7 +61,7 @@ class FieldText {
   std::size_t size_ = 0;
 };
 
-void Format(const Decimal& d, FieldText& out) {
+void Format(const Decimal& d, TextBuffer& out) {
   const std::string_view digits(d.digits.data(), d.count);
   if (d.exponent >= -5 && d.exponent < 15) {
     if (d.exponent < 0) {
@@ -93,6 +95,9 @@ void Format(const Decimal& d, FieldText& out) {
 }  // namespace
 
 std::u16string WriteFieldValue(double value) {
+  // No field holds an infinity or a NaN: writing one would put letters
+  // such as "inf" into a field, which read back as the unknown.
+  if (!std::isfinite(value)) throw std::invalid_argument("WriteFieldValue: value is not finite");
   if (value == 0) return u"0";  // -0 too: a sign on zero tells the user nothing
   const double magnitude = std::fabs(value);
   std::array<char, 64> buffer{};
@@ -106,7 +111,7 @@ std::u16string WriteFieldValue(double value) {
                                      std::chars_format::scientific);
     scientific = std::string_view(buffer.data(), exact.ptr);
   }
-  FieldText text;
+  TextBuffer text;
   if (value < 0) text.Put('-');
   Format(Split(scientific), text);
   return text.Take();

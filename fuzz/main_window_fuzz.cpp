@@ -53,10 +53,12 @@ struct Reading {
   double value = 0;
 };
 
-Reading Read(const std::u16string& text) {
+// A field's text as a calculation reads it: its unit must be of the
+// field's kind.
+Reading Read(const std::u16string& text, Field field) {
   Reading reading;
   try {
-    reading.value = ReadFieldValue(text);
+    reading.value = ReadFieldValue(text, QuantityOf(field));
   } catch (const FieldValueError& error) {
     reading.refused = true;
     reading.reason = error.reason();
@@ -157,7 +159,9 @@ class Session {
       failure = std::current_exception();
       FUZZ_CHECK(group.has_value());
       // Only after every field of the group was read.
-      for (const Field field : group->read_order) FUZZ_CHECK(!Read(before[FieldIndex(field)]).refused);
+      for (const Field field : group->read_order) {
+        FUZZ_CHECK(!Read(before[FieldIndex(field)], field).refused);
+      }
     } catch (const ProgramStartError& error) {
       failure = std::current_exception();
       FUZZ_CHECK(command == Command::Command4 && desktop_.fail_start);
@@ -199,7 +203,7 @@ class Session {
   void ApplyStandardValue(Field field, StandardSeries series) {
     desktop_.shown.clear();
     const Texts before = Snapshot(window_);
-    const Reading reading = Read(before[FieldIndex(field)]);
+    const Reading reading = Read(before[FieldIndex(field)], field);
     const std::optional<StandardValues> standard =
         reading.refused ? std::nullopt : NearestStandardValues(reading.value, series);
     std::exception_ptr failure;
@@ -229,7 +233,7 @@ class Session {
       FUZZ_CHECK(after == expected);
       FUZZ_CHECK(desktop_.shown.size() == 1 && desktop_.shown[0].first == field);
       // The text written reads back as that standard value, itself one.
-      const Reading written = Read(after[FieldIndex(field)]);
+      const Reading written = Read(after[FieldIndex(field)], field);
       FUZZ_CHECK(!written.refused && written.value == standard->nearest.value);
       const std::optional<StandardValues> again = NearestStandardValues(written.value, series);
       FUZZ_CHECK(again && again->below.value == written.value && again->nearest.deviation == 0);
@@ -243,7 +247,7 @@ class Session {
   static void CheckFieldError(const Group& group, const Texts& before,
                               const FieldInputError& error) {
     for (const Field field : group.read_order) {
-      const Reading reading = Read(before[FieldIndex(field)]);
+      const Reading reading = Read(before[FieldIndex(field)], field);
       if (field == error.field()) {
         FUZZ_CHECK(reading.refused && reading.reason == error.reason());
         CheckExcerpt(error.excerpt(), before[FieldIndex(field)]);
@@ -257,7 +261,7 @@ class Session {
   void CheckCalculation(const Group& group, const Texts& before, const Texts& after) {
     std::optional<Field> first_unknown;
     for (const Field field : group.solve_order) {
-      const Reading reading = Read(before[FieldIndex(field)]);
+      const Reading reading = Read(before[FieldIndex(field)], field);
       FUZZ_CHECK(!reading.refused);
       if (!first_unknown && IsUnknown(reading.value)) first_unknown = field;
     }
@@ -281,7 +285,7 @@ class Session {
       FUZZ_CHECK((c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'+' || c == u'e');
     }
     FUZZ_CHECK(has_digit);
-    const Reading reading = Read(text);
+    const Reading reading = Read(text, written);
     FUZZ_CHECK(!reading.refused && std::isfinite(reading.value));
   }
 

@@ -3,12 +3,15 @@
 // (lenient) UTF-8. For each text, reading either yields a finite value or
 // raises FieldValueError, and the result does not change when the text is
 // padded with blanks, written in full-width forms or, for a text that
-// starts with a digit, negated.
+// starts with a digit, negated. Read for a field of either kind, it gives
+// the same outcome or refuses a unit of the other kind, never both kinds.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "calc/field.h"
 #include "calc/field_value.h"
 #include "fuzz/fuzz_text.h"
 
@@ -32,21 +35,18 @@ struct Outcome {
 
 // Anything but a value or FieldValueError leaves this function and ends
 // the run as a crash.
-Outcome Read(const std::u16string& text) {
+Outcome Read(const std::u16string& text, std::optional<Quantity> quantity = std::nullopt) {
   Outcome outcome;
   try {
-    outcome.value = ReadFieldValue(text);
+    outcome.value = quantity ? ReadFieldValue(text, *quantity) : ReadFieldValue(text);
     FUZZ_CHECK(std::isfinite(outcome.value));
   } catch (const FieldValueError& error) {
     outcome.refused = true;
     outcome.reason = error.reason();
-    FUZZ_CHECK(outcome.reason == Reason::NotANumber || outcome.reason == Reason::OutOfRange);
+    FUZZ_CHECK(outcome.reason == Reason::NotANumber || outcome.reason == Reason::OutOfRange ||
+               (quantity && outcome.reason == Reason::WrongUnit));
   }
   return outcome;
-}
-
-bool IsDigitOrWideDigit(char16_t c) {
-  return (c >= u'0' && c <= u'9') || (c >= u'\uFF10' && c <= u'\uFF19');
 }
 
 // Every printable ASCII character as its full-width twin.
@@ -60,12 +60,21 @@ std::u16string FullWidth(std::u16string text) {
 void CheckText(const std::u16string& text) {
   const Outcome outcome = Read(text);
 
-  bool has_digit = false;
-  for (const char16_t c : text) has_digit = has_digit || IsDigitOrWideDigit(c);
-  if (!has_digit) {
-    // No digit: the unknown, never an error.
+  if (!ContainsDigit(text)) {
+    // No digit of any script: the unknown, never an error.
     FUZZ_CHECK(!outcome.refused && outcome.value == 0);
   }
+
+  const Outcome resistance = Read(text, Quantity::Resistance);
+  const Outcome voltage = Read(text, Quantity::Voltage);
+  for (const Outcome& of_kind : {resistance, voltage}) {
+    // A wrong unit is found before the range of the number is.
+    const bool wrong_unit = of_kind.refused && of_kind.reason == Reason::WrongUnit;
+    FUZZ_CHECK(of_kind == outcome ||
+               (wrong_unit && !(outcome.refused && outcome.reason == Reason::NotANumber)));
+  }
+  FUZZ_CHECK(!(resistance.refused && voltage.refused && resistance.reason == Reason::WrongUnit &&
+               voltage.reason == Reason::WrongUnit));
 
   FUZZ_CHECK(Read(u" \t\u3000" + text + u"\u00A0 \r\n") == outcome);
   FUZZ_CHECK(Read(FullWidth(text)) == outcome);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 
@@ -26,7 +28,9 @@ TEST_P(SolvesDivider, FirstUnknownOfVccVrefR1R2) {
   const SolveResult result = SolveDivider(c.r1, c.r2, c.vcc, c.vref);
   EXPECT_EQ(result.field, c.field);
   if (c.field) {
-    EXPECT_EQ(result.value, c.value);
+    // Bit for bit: the exact double of the steps, the sign of a zero too.
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(result.value), std::bit_cast<std::uint64_t>(c.value))
+        << result.value << " != " << c.value;
   }
 }
 
@@ -43,7 +47,18 @@ INSTANTIATE_TEST_SUITE_P(
         DividerCase{"VccBelowVrefGivesNegativeR1", 0, 1, 1, 2, Field::Text4, -0.5},
         DividerCase{"VccBelowVrefGivesNegativeR2", 1, 0, 1, 2, Field::Text5, -2},
         DividerCase{"UnderflowIsNoFault", 1e-200, 1e200, 0, 1e-300, Field::Text6, 1e-300},
-        DividerCase{"NothingUnknown", 3, 1, 5, 1.25, std::nullopt, 0}),
+        DividerCase{"NothingUnknown", 3, 1, 5, 1.25, std::nullopt, 0},
+        // Inexact results, each the double that the three steps give in
+        // their order; the textbook formulas, and the other orders of the
+        // same operations, round differently on at least one row of their
+        // step.
+        DividerCase{"VccInexact", 1, 3, 0, 5, Field::Text6, 6.6666666666666661},
+        DividerCase{"VccRatioFirst", 2, 3, 0, 5, Field::Text6, 8.3333333333333321},
+        DividerCase{"VrefInexact", 1, 5, 7, 0, Field::Text7, 5.8333333333333339},
+        DividerCase{"VrefRatioFirst", 1, 12, 3, 0, Field::Text7, 2.7692307692307696},
+        DividerCase{"R1Inexact", 0, 1, 1, 3, Field::Text4, -0.66666666666666674},
+        DividerCase{"R1ProductFirst", 0, 3, 7, 5, Field::Text4, 1.2000000000000002},
+        DividerCase{"R2Inexact", 1, 0, 1, 3, Field::Text5, -1.4999999999999998}),
     kCaseName);
 
 struct FaultCase {
@@ -70,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"R2WithVccEqualVref", 3, 0, 5, 5, Reason::ZeroDivisor},
         FaultCase{"RatioOverflows", 1e300, 1e-300, 0, 1, Reason::Overflow},
         FaultCase{"VccOverflows", 1e200, 1, 0, 1e200, Reason::Overflow},
-        FaultCase{"R1ProductOverflows", 0, 1e200, 1e200, 1, Reason::Overflow}),
+        FaultCase{"R1ProductOverflows", 0, 1e200, 1e200, 1, Reason::Overflow},
+        // The last step of each calculation out of range.
+        FaultCase{"VrefDivisionOverflows", -0.99999999999999989, 1, 1e300, 0, Reason::Overflow},
+        FaultCase{"R1SubtractionOverflows", 0, -1e308, 1, -1, Reason::Overflow},
+        FaultCase{"R2DivisionOverflows", 1e300, 0, 1.0000000000000002, 1, Reason::Overflow}),
     kCaseName);
 
 }  // namespace

@@ -46,7 +46,9 @@ std::u16string RandomUnits(std::size_t size, bool allow_digits) {
     state = state * 6364136223846793005u + 1442695040888963407u;
     for (int shift = 0; shift < 64 && i < size; shift += 16) {
       const auto c = static_cast<char16_t>(state >> shift);
-      const bool digit = (c >= u'0' && c <= u'9') || (c >= u'\uFF10' && c <= u'\uFF19');
+      // A digit of any script, or a surrogate pair that makes one.
+      const bool digit = ContainsDigit(std::u16string_view(&c, 1)) ||
+                         (i > 0 && ContainsDigit(std::u16string{text[i - 1], c}));
       if (allow_digits || !digit) text[i++] = c;
     }
   }

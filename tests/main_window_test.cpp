@@ -43,6 +43,16 @@ TEST_F(MainWindowTest, LoadEmptiesTheInitialTextsInOrder) {
   EXPECT_EQ(Fields(), Texts{});
 }
 
+// Clear empties Text1 to Text7 in this order, whatever they held.
+TEST_F(MainWindowTest, ClearEmptiesTheFieldsInOrder) {
+  Type({u"1", u"2", u"3", u"4", u"5", u"6", u"7"});
+  window.Click(Command::Command3);
+  ASSERT_EQ(desktop.shown.size(), kFieldCount);
+  for (const Field field : kAllFields) {
+    EXPECT_EQ(desktop.shown[FieldIndex(field)], std::make_pair(field, std::u16string()));
+  }
+}
+
 TEST_F(MainWindowTest, ClearEmptiesBothGroupsIncludingAComputedField) {
   Type({u"6", u"3", u"", u"3", u"1", u"", u"1.25"});
   window.Click(Command::Command1);
@@ -91,7 +101,19 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"DividerR2", Command::Command2, {u"", u"", u"", u"3", u"", u"5", u"1V25"},
                   Field::Text5, u"1"},
         ClickCase{"DividerR1Negative", Command::Command2, {u"", u"", u"", u"", u"1", u"1", u"2"},
-                  Field::Text4, u"-0.5"}),
+                  Field::Text4, u"-0.5"},
+        // VCC and VREF both unknown: VCC alone is solved, as 0.
+        ClickCase{"DividerVccBeforeVref", Command::Command2, {u"", u"", u"", u"3", u"1", u"", u""},
+                  Field::Text6, u"0"},
+        // Inexact results, written to 15 digits.
+        ClickCase{"DividerVrefInexact", Command::Command2, {u"", u"", u"", u"1", u"5", u"7", u""},
+                  Field::Text7, u"5.83333333333333"},
+        ClickCase{"ParallelResultInexact", Command::Command1, {u"5", u"22", u""}, Field::Text3,
+                  u"4.07407407407407"},
+        // Units of the field's kind, the Chinese words and a leading R.
+        ClickCase{"UnitsOfEachKind", Command::Command2,
+                  {u"", u"", u"", u"4.7千欧", u"R47", u"", u"250毫伏"}, Field::Text6,
+                  u"2500.25"}),
     kCaseName);
 
 TEST_F(MainWindowTest, NothingUnknownChangesNothing) {
@@ -131,12 +153,68 @@ TEST_P(FailingClickTest, ChangesNoFieldAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailingClickTest,
     testing::Values(
-        FailureCase{"ZeroDivisor", Command::Command1, {u"", u"2", u"2"},
-                    u"无法计算：计算中出现了除数为零。请检查输入的数值。"},
-        FailureCase{"Overflow", Command::Command1, {u"1e300", u"1e300", u""},
-                    u"无法计算：计算结果超出了可表示的数值范围。请检查输入的数值。"},
-        FailureCase{"DividerZeroDivisor", Command::Command2, {u"", u"", u"", u"3", u"", u"", u"1"},
-                    u"无法计算：计算中出现了除数为零。请检查输入的数值。"},
+        // More unknowns than the calculation can take: the values to type.
+        FailureCase{"ParallelAllEmpty", Command::Command1, {u"", u"", u""},
+                    u"“并联计算”需要已知两个数值才能求出第三个，"
+                    u"现在“R1A”、“R1B”和“结果”都空着或为零。请再填写两个数值。"},
+        FailureCase{"DividerVccAndR2Empty", Command::Command2,
+                    {u"", u"", u"", u"3", u"", u"", u"1"},
+                    u"“分压电阻计算”需要已知三个数值才能求出第四个，"
+                    u"现在“R2”和“VCC”都空着或为零。求“VCC”时要除以“R2”，请先填写“R2”。"},
+        FailureCase{"DividerVrefAndR2Zero", Command::Command2,
+                    {u"", u"", u"", u"3", u"0", u"5", u""},
+                    u"“分压电阻计算”需要已知三个数值才能求出第四个，"
+                    u"现在“R2”和“VREF”都空着或为零。求“VREF”时要除以“R2”，请先填写“R2”。"},
+        FailureCase{"DividerAllEmpty", Command::Command2, {u"", u"", u"", u"", u"", u"", u""},
+                    u"“分压电阻计算”需要已知三个数值才能求出第四个，"
+                    u"现在“R1”、“R2”、“VCC”和“VREF”都空着或为零。"
+                    u"求“VCC”时要除以“R2”，请先填写“R2”。"},
+        FailureCase{"DividerShortAndOverflowing", Command::Command2,
+                    {u"", u"", u"", u"1e300", u"1e-300", u"", u""},
+                    u"“分压电阻计算”需要已知三个数值才能求出第四个，"
+                    u"现在“VCC”和“VREF”都空着或为零。请再填写一个数值。"},
+        // A zero divisor with only the solved quantity unknown: the fields
+        // that made it.
+        FailureCase{"R1AWithR1BEqualToResult", Command::Command1, {u"", u"2", u"2"},
+                    u"无法求出“R1A”：“R1B”与“结果”相等，计算时会除以零。请修改其中一个数值。"},
+        FailureCase{"R1BWithR1AEqualToResult", Command::Command1, {u"2k", u"", u"2000"},
+                    u"无法求出“R1B”：“R1A”与“结果”相等，计算时会除以零。请修改其中一个数值。"},
+        FailureCase{"ResultWithOppositeResistors", Command::Command1, {u"2", u"-2", u""},
+                    u"无法求出“结果”：“R1A”与“R1B”正好互为相反数，计算时会除以零。"
+                    u"请检查这两个数值的正负号。"},
+        FailureCase{"VrefWithOppositeResistors", Command::Command2,
+                    {u"", u"", u"", u"1", u"-1", u"5", u""},
+                    u"无法求出“VREF”：“R1”与“R2”正好互为相反数，计算时会除以零。"
+                    u"请检查这两个数值的正负号。"},
+        FailureCase{"R2WithVccEqualToVref", Command::Command2,
+                    {u"", u"", u"", u"3", u"", u"5", u"5V"},
+                    u"无法求出“R2”：“VCC”与“VREF”相等，计算时会除以零。请修改其中一个数值。"},
+        // Out of range: the quantity being solved.
+        FailureCase{"ResultOverflows", Command::Command1, {u"1e300", u"1e300", u""},
+                    u"无法求出“结果”：计算结果超出了本程序能表示的数值范围（绝对值最大约为 1.8e308）。"
+                    u"请检查输入的数值和单位。"},
+        FailureCase{"R1Overflows", Command::Command2, {u"", u"", u"", u"", u"-1e308", u"1", u"-1"},
+                    u"无法求出“R1”：计算结果超出了本程序能表示的数值范围（绝对值最大约为 1.8e308）。"
+                    u"请检查输入的数值和单位。"},
+        // A unit of the other kind: a value typed into the wrong field.
+        FailureCase{"VoltsInR1", Command::Command2, {u"", u"", u"", u"3V3", u"1", u"", u"1"},
+                    u"“R1”要填电阻，而“3V3”带的是电压单位。请检查是否填错了框，或者去掉单位。"},
+        FailureCase{"OhmsInVcc", Command::Command2, {u"", u"", u"", u"1", u"1", u"4k7 Ω", u""},
+                    u"“VCC”要填电压，而“4k7 Ω”带的是电阻单位。请检查是否填错了框，或者去掉单位。"},
+        FailureCase{"VoltsInResult", Command::Command1, {u"6", u"3", u"250毫伏"},
+                    u"“结果”要填电阻，而“250毫伏”带的是电压单位。请检查是否填错了框，或者去掉单位。"},
+        // Digits of another script are a number, not the unknown.
+        FailureCase{"ArabicIndicDigits", Command::Command1, {u"١٢", u"3", u""},
+                    u"“R1A”中的内容不是有效的数值：“١٢”。\n"
+                    u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。"},
+        // Two unreadable fields: the first in reading order is named.
+        FailureCase{"FirstBadFieldNamed", Command::Command1, {u"x1", u"3", u"1,5"},
+                    u"“R1A”中的内容不是有效的数值：“x1”。\n"
+                    u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。"},
+        FailureCase{"FirstBadDividerFieldNamed", Command::Command2,
+                    {u"", u"", u"", u"4k7k", u"1", u"1e999", u"1"},
+                    u"“R1”中的内容不是有效的数值：“4k7k”。\n"
+                    u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。"},
         // Every field of the group is read before any is solved: a bad
         // text in the last field stops a calculation the first two allow.
         FailureCase{"BadTextInLastField", Command::Command1, {u"6", u"3", u"12abc"},
@@ -181,6 +259,15 @@ TEST_F(MainWindowTest, AboutAndEndGoToThePlatform) {
   window.Click(Command::Command6);
   EXPECT_EQ(desktop.ended, 1);
   EXPECT_TRUE(desktop.shown.empty());
+}
+
+// A zero divisor no calculation meets (R1 is solved without a division by
+// an unknown) still gets a sentence naming the quantity.
+TEST(FailureMessage, AnyZeroDivisorNamesTheQuantity) {
+  const CalculationFault fault(ArithmeticFault(ArithmeticFault::Reason::ZeroDivisor),
+                               Calculation::Divider, Field::Text4, {Field::Text4});
+  EXPECT_EQ(FailureMessage(std::make_exception_ptr(fault)),
+            u"无法求出“R1”：计算时会除以零。请检查输入的数值。");
 }
 
 TEST(FailureMessage, UnknownFailureStillGetsAMessage) {

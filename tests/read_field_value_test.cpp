@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <ostream>
 #include <random>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -23,10 +25,12 @@ struct ReadCase {
 
 class ReadsNumber : public testing::TestWithParam<ReadCase> {};
 
+// The double nearest the number meant, exactly; a unit fits a field of
+// its kind, and any unit fits when no kind is asked for.
 TEST_P(ReadsNumber, ToItsValue) {
   const std::u16string text = GetParam().text;
   const std::u16string before = text;
-  EXPECT_DOUBLE_EQ(ReadFieldValue(text), GetParam().expected);
+  EXPECT_EQ(ReadFieldValue(text), GetParam().expected);
   EXPECT_EQ(text, before);
 }
 
@@ -58,7 +62,28 @@ INSTANTIATE_TEST_SUITE_P(
     LetterAsDecimalPoint, ReadsNumber,
     testing::Values(ReadCase{u"4k7", 4700}, ReadCase{u"4R7", 4.7}, ReadCase{u"0R1", 0.1},
                     ReadCase{u"2M2", 2200000}, ReadCase{u"3V3", 3.3}, ReadCase{u"-4k7", -4700},
-                    ReadCase{u"4k7Ω", 4700}, ReadCase{u"1m5", 0.0015}));
+                    ReadCase{u"4k7Ω", 4700}, ReadCase{u"1m5", 0.0015},
+                    // A leading R is the decimal point, as on resistor markings.
+                    ReadCase{u"R47", 0.47}, ReadCase{u"R1", 0.1}, ReadCase{u"r1", 0.1},
+                    ReadCase{u"-R47", -0.47}, ReadCase{u"Ｒ４７", 0.47}));
+
+// Blanks of any kind between the number, the multiplier and the unit.
+INSTANTIATE_TEST_SUITE_P(
+    BlanksBetweenParts, ReadsNumber,
+    testing::Values(ReadCase{u"1k Ω", 1000}, ReadCase{u"10 k Ω", 10000},
+                    ReadCase{u"1.5k Ω", 1500}, ReadCase{u"4.7 K ohms", 4700},
+                    ReadCase{u"4k7 Ω", 4700}, ReadCase{u"10\u00A0k\u00A0Ω", 10000},
+                    ReadCase{u"10\u3000k\u3000Ω", 10000}, ReadCase{u"2.5e-3 \t V", 0.0025},
+                    ReadCase{u"3.3 伏", 3.3}, ReadCase{u"4.7 千 欧", 4700}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ChineseUnitWords, ReadsNumber,
+    testing::Values(ReadCase{u"4.7千欧", 4700}, ReadCase{u"3.3伏", 3.3},
+                    ReadCase{u"250毫伏", 0.25}, ReadCase{u"10欧", 10}, ReadCase{u"10欧姆", 10},
+                    ReadCase{u"2兆欧", 2e6}, ReadCase{u"15毫欧", 0.015}, ReadCase{u"5伏特", 5},
+                    ReadCase{u"1.5千伏", 1500}, ReadCase{u"47微伏", 4.7e-5},
+                    ReadCase{u"4k7欧", 4700}, ReadCase{u"100 m伏", 0.1},
+                    ReadCase{u"１２千欧", 12000}));
 
 // Multipliers scale the decimal text itself, so the result is the double
 // nearest the number meant, not a product that rounds twice.
@@ -68,9 +93,11 @@ TEST(ReadFieldValue, MultiplierIsExactDecimalScaling) {
   EXPECT_EQ(ReadFieldValue(u"1.1m"), 0.0011);
 }
 
+// Letters, ideographs and other numerals hold no decimal digit.
 TEST(ReadFieldValue, TextWithoutDigitIsTheUnknown) {
   for (const std::u16string text : {u"", u"   ", u"abc", u"-", u".", u"inf", u"nan", u"k", u"Ω",
-                                    u"\u3000", u"\xD800"}) {
+                                    u"\u3000", u"\xD800", u"五", u"½", u"Ⅻ", u"R", u"千欧",
+                                    u"\xD835"}) {
     EXPECT_EQ(ReadFieldValue(text), 0.0) << std::string(text.begin(), text.end());
   }
 }
@@ -89,7 +116,13 @@ TEST(ReadFieldValue, RefusesWithReason) {
   std::vector<std::pair<std::u16string, Reason>> cases;
   for (const char16_t* text :
        {u"12abc", u"1,5", u"1 000", u"0x10", u"--5", u"1e", u"1e+", u"4k7k", u"4k7e3", u"k5",
-        u"4.7k2", u"4 k7", u"5mm", u"10 k Ω", u"- 5", u"5F", u"1.2.3", u"4R7V", u"١٢3"}) {
+        u"4.7k2", u"4 k7", u"5mm", u"- 5", u"5F", u"1.2.3", u"4R7V", u"١٢3",
+        // Blanks only between the parts, never inside the number.
+        u"1 000", u"1 .5", u"1. 5", u"1e 3", u"4 k 7", u"R 47", u"R4.7", u"R47Ω", u"0R47R",
+        // A Chinese multiplier only before a Chinese unit word.
+        u"4.7千", u"4.7千Ω", u"4.7千k", u"5伏伏", u"5欧姆姆", u"5 V 欧",
+        // Decimal digits of other scripts: a number, but not one read here.
+        u"١٢", u"٣.٥", u"१०", u"\U0001D7D9\U0001D7DA", u"12١"}) {
     cases.emplace_back(text, Reason::NotANumber);
   }
   for (const char16_t* text : {u"1e999", u"-1e999", u"1e-999", u"1e308k", u"1e-320p",
@@ -106,6 +139,60 @@ TEST(ReadFieldValue, RefusesWithReason) {
   }
 }
 
+// A unit of the wrong kind for the field: volts in a resistance, ohms in a
+// voltage. The same texts read when no kind is asked for.
+TEST(ReadFieldValue, RefusesAUnitOfTheOtherKind) {
+  const struct {
+    std::u16string text;
+    Quantity refused_in;
+  } cases[] = {
+      {u"3V3", Quantity::Resistance},   {u"5V", Quantity::Resistance},
+      {u"5 v", Quantity::Resistance},   {u"250毫伏", Quantity::Resistance},
+      {u"3.3伏特", Quantity::Resistance}, {u"100mV", Quantity::Resistance},
+      {u"4R7", Quantity::Voltage},      {u"R47", Quantity::Voltage},
+      {u"10 kΩ", Quantity::Voltage},    {u"10kΩ", Quantity::Voltage},
+      {u"470r", Quantity::Voltage},     {u"2 ohms", Quantity::Voltage},
+      {u"4.7千欧", Quantity::Voltage},   {u"1欧姆", Quantity::Voltage},
+  };
+  for (const auto& [text, refused_in] : cases) {
+    const std::string name(text.begin(), text.end());
+    const Quantity fits = refused_in == Quantity::Voltage ? Quantity::Resistance
+                                                          : Quantity::Voltage;
+    try {
+      (void)ReadFieldValue(text, refused_in);
+      ADD_FAILURE() << "accepted " << name;
+    } catch (const FieldValueError& error) {
+      EXPECT_EQ(error.reason(), FieldValueError::Reason::WrongUnit) << name;
+    }
+    EXPECT_EQ(ReadFieldValue(text, fits), ReadFieldValue(text)) << name;
+  }
+  // A bare multiplier, or no unit at all, fits either kind.
+  for (const Quantity quantity : {Quantity::Resistance, Quantity::Voltage}) {
+    EXPECT_EQ(ReadFieldValue(u"4k7", quantity), 4700);
+    EXPECT_EQ(ReadFieldValue(u"250m", quantity), 0.25);
+    EXPECT_EQ(ReadFieldValue(u"1.25", quantity), 1.25);
+    EXPECT_EQ(ReadFieldValue(u"", quantity), 0);
+  }
+}
+
+TEST(ReadFieldValue, EachFieldHoldsItsKind) {
+  for (const Field field : kAllFields) {
+    const bool voltage = field == Field::Text6 || field == Field::Text7;
+    EXPECT_EQ(QuantityOf(field), voltage ? Quantity::Voltage : Quantity::Resistance);
+  }
+}
+
+TEST(ContainsDigit, AnyScriptAndPlaneButNoOtherNumeral) {
+  for (const std::u16string text : {u"0", u"x9", u"５", u"٣", u"৫", u"๙", u"\U0001D7CE",
+                                    u"\U0001FBF9", u"꧐"}) {
+    EXPECT_TRUE(ContainsDigit(text)) << text.size();
+  }
+  for (const std::u16string text : {u"", u"/", u":", u"五", u"½", u"²", u"Ⅻ", u"\xD835",
+                                    u"\xDFCE", u"\U0001D7CD", u"\U0001D800"}) {
+    EXPECT_FALSE(ContainsDigit(text)) << text.size();
+  }
+}
+
 TEST(IsUnknown, OnlyZeroOfEitherSign) {
   EXPECT_TRUE(IsUnknown(0.0));
   EXPECT_TRUE(IsUnknown(-0.0));
@@ -119,27 +206,38 @@ TEST(IsUnknown, OnlyZeroOfEitherSign) {
 namespace rescalc {
 namespace {
 
-// Plain ASCII decimals take a short road; a leading blank sends the same
-// number through the full grammar, and both must agree to the bit, or
-// fail for the same reason.
-TEST(ReadFieldValue, PlainDecimalsReadAlikeOnEitherRoad) {
+// Short decimals are converted with one exact multiplication or division,
+// longer ones by std::from_chars: either way the result is the double
+// std::from_chars gives for the same text, to the bit, and a text
+// from_chars does not take whole is refused.
+TEST(ReadFieldValue, AgreesWithFromCharsToTheBit) {
   std::mt19937 random(7);
-  const std::u16string alphabet = u"0123456789.-+eE";
+  const std::string alphabet = "0123456789012345678901234567890123456789.-e";
   for (int i = 0; i < 20000; ++i) {
-    std::u16string text(1 + random() % 12, u'0');
-    for (char16_t& c : text) c = alphabet[random() % alphabet.size()];
-    const auto outcome = [](const std::u16string& t) -> std::pair<double, int> {
-      try {
-        return {ReadFieldValue(t), -1};
-      } catch (const FieldValueError& error) {
-        return {0.0, static_cast<int>(error.reason())};
+    std::string ascii(1 + random() % 24, '0');
+    for (char& c : ascii) c = alphabet[random() % alphabet.size()];
+    const std::u16string text(ascii.begin(), ascii.end());
+    double expected = 0;
+    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), expected);
+    const bool whole = end == ascii.data() + ascii.size();
+    if (ascii.find_first_of("0123456789") == std::string::npos) {
+      EXPECT_EQ(ReadFieldValue(text), 0.0) << ascii;  // no number: the unknown
+      continue;
+    }
+    try {
+      const double value = ReadFieldValue(text);
+      ASSERT_TRUE(whole && error == std::errc()) << ascii;
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected))
+          << ascii;
+    } catch (const FieldValueError& refused) {
+      // Out of range as from_chars finds it, or not a number it reads
+      // whole ("-", "1e", "1-2"), or no number at all.
+      if (refused.reason() == FieldValueError::Reason::OutOfRange) {
+        EXPECT_EQ(error, std::errc::result_out_of_range) << ascii;
+      } else {
+        EXPECT_TRUE(!whole || error != std::errc()) << ascii;
       }
-    };
-    const auto direct = outcome(text);
-    const auto full = outcome(u" " + text);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(direct.first), std::bit_cast<std::uint64_t>(full.first))
-        << std::string(text.begin(), text.end());
-    EXPECT_EQ(direct.second, full.second) << std::string(text.begin(), text.end());
+    }
   }
 }
 

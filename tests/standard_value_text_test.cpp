@@ -52,7 +52,7 @@ TEST(StandardValueMenu, NothingToReplaceGreysTheEntriesOut) {
        {StandardSeries::E48, u"E48", false},
        {StandardSeries::E192, u"E192", false}}};
   for (const Field field : {Field::Text1, Field::Text2, Field::Text3, Field::Text4, Field::Text5}) {
-    for (const std::u16string_view text : {u"", u"0", u"-3k3", u"3k3k", u"1e999", u"2T", u"1u"}) {
+    for (const std::u16string_view text : {u"", u"0", u"-3k3", u"3k3k", u"1e999", u"2T", u"1u", u"5V"}) {
       EXPECT_EQ(StandardValueMenuFor(field, text), greyed) << FieldIndex(field);
     }
   }
@@ -86,6 +86,9 @@ TEST(FieldToolTip, DividerFieldsKeepTheirDescription) {
             std::u16string(FieldDescription(Field::Text7)) + u"\n500 mV");
   EXPECT_EQ(FieldToolTip(Field::Text5, u""), FieldDescription(Field::Text5));
   EXPECT_EQ(FieldToolTip(Field::Text7, u"3V3V"), FieldDescription(Field::Text7));
+  // A unit of the other kind is refused by a calculation: no number to show.
+  EXPECT_EQ(FieldToolTip(Field::Text6, u"4k7Ω"), FieldDescription(Field::Text6));
+  EXPECT_EQ(FieldToolTip(Field::Text1, u"5V"), u"");
 }
 
 // A number with no standard value is still shown; no number, nothing.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <stdexcept>
 
 #include "calc/field_value.h"
 
@@ -37,6 +38,17 @@ TEST(WriteFieldValue, Format) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WriteFieldValue(c.value), c.text) << c.value;
+  }
+}
+
+// An infinity or a NaN is refused, never written as "inf", "nan" or a
+// part of them.
+TEST(WriteFieldValue, RefusesAValueThatIsNotFinite) {
+  for (const double x : {std::numeric_limits<double>::infinity(),
+                         -std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN(),
+                         -std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_THROW((void)WriteFieldValue(x), std::invalid_argument) << x;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "app/qt/qt_platform.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
@@ -41,8 +43,9 @@ void QtPlatform::StartProgram(std::u16string_view program, ShowState show) {
     if (!path.isEmpty()) break;
   }
   if (path.isEmpty()) {
-    std::vector<std::u16string> searched;
-    for (const QString& name : names) searched.push_back(name.toStdU16String());
+    std::vector<std::u16string> searched(static_cast<std::size_t>(names.size()));
+    std::transform(names.begin(), names.end(), searched.begin(),
+                   [](const QString& name) { return name.toStdU16String(); });
     throw ProgramStartError(ProgramStartError::Reason::NotFound, std::u16string(program),
                             std::move(searched));
   }

@@ -353,7 +353,7 @@ class Form1Test : public QObject {
                                            << Command::Command1;
     QTest::newRow("not a number") << QStringList{"12abc", "3", "", "", "", "", ""}
                                   << Command::Command1;
-    QTest::newRow("not a number, Chinese") << QStringList{"", "", "", "3", "1", "5伏", ""}
+    QTest::newRow("not a number, Chinese") << QStringList{"", "", "", "3", "1", "5千", ""}
                                            << Command::Command2;
     QTest::newRow("divider zero divisor") << QStringList{"1", "2", "", "1", "-1", "5", ""}
                                           << Command::Command2;

@@ -642,9 +642,21 @@ void TestCalculations(const std::wstring& exe) {
   const std::wstring not_a_number = L"abc1😀";
   const std::vector<FaultCase> faults{
       {L"parallel: R1A·R1B overflows", Command::Command1, {L"1e300", L"1e300", L"", L"4", L"5", L"6", L"7"},
-       MessageFor([] { (void)rescalc::SolveParallel(1e300, 1e300, 0); })},
+       MessageFor([] {
+         try {
+           (void)rescalc::SolveParallel(1e300, 1e300, 0);
+         } catch (const rescalc::ArithmeticFault& fault) {
+           throw rescalc::CalculationFault(fault, rescalc::Calculation::Parallel, Field::Text3, {Field::Text3});
+         }
+       })},
       {L"divider: zero divisor", Command::Command2, {L"1", L"2", L"3", L"3", L"", L"5", L"5"},
-       MessageFor([] { (void)rescalc::SolveDivider(3, 0, 5, 5); })},
+       MessageFor([] {
+         try {
+           (void)rescalc::SolveDivider(3, 0, 5, 5);
+         } catch (const rescalc::ArithmeticFault& fault) {
+           throw rescalc::CalculationFault(fault, rescalc::Calculation::Divider, Field::Text5, {Field::Text5});
+         }
+       })},
       {L"parallel: not a number, quoted back exactly", Command::Command1, {not_a_number, L"3", L"", L"", L"", L"", L""},
        MessageFor([&] {
          const std::u16string text(not_a_number.begin(), not_a_number.end());

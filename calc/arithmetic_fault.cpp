@@ -1,4 +1,4 @@
-#include "calc/checked_arithmetic.h"
+#include "calc/solve.h"
 
 namespace rescalc {
 
