@@ -8,14 +8,15 @@
 #include <string>
 
 #include "app/form_layout.h"
+#include "app/win32/com_apartment.h"
 #include "app/win32/wide_text.h"
 
 namespace rescalc::win32 {
 
-HRESULT SetAccessibleNames(const std::vector<HWND>& controls) noexcept {
+HRESULT SetAccessibleNames(const ComApartment& com, const std::vector<HWND>& controls) noexcept {
   IAccPropServices* services = nullptr;
-  HRESULT result = CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                    IID_IAccPropServices, reinterpret_cast<void**>(&services));
+  HRESULT result = com.CreateInstance(CLSID_AccPropServices, IID_IAccPropServices,
+                                      reinterpret_cast<void**>(&services));
   if (FAILED(result)) return result;
   const auto specs = FormControls();
   for (std::size_t i = 0; i < specs.size() && i < controls.size(); ++i) {

@@ -11,9 +11,11 @@
 
 namespace rescalc::win32 {
 
-// Names the controls (by place in FormControls()). Needs COM on the calling
-// thread; loads the accessibility DLL. S_OK if every name was set, else
-// the first failure.
-HRESULT SetAccessibleNames(const std::vector<HWND>& controls) noexcept;
+class ComApartment;
+
+// Names the controls (by place in FormControls()) through the calling
+// thread's apartment `com`; loads the accessibility DLL. S_OK if every name
+// was set, else the first failure.
+HRESULT SetAccessibleNames(const ComApartment& com, const std::vector<HWND>& controls) noexcept;
 
 }  // namespace rescalc::win32

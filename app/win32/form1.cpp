@@ -89,7 +89,6 @@ Form1::Form1(HINSTANCE instance)
 Form1::~Form1() {
   if (hwnd_ != nullptr) DestroyWindow(hwnd_);
   if (font_ != nullptr) DeleteObject(font_);
-  if (com_initialized_) CoUninitialize();
 }
 
 bool Form1::Create(int show) {
@@ -224,8 +223,8 @@ void Form1::LayOut() {
 // (the latter load the accessibility DLL), so they come after it.
 void Form1::OnFirstFrameShown() {
   tooltips_.Create(hwnd_, instance_, controls_);
-  if (!com_initialized_) com_initialized_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-  if (com_initialized_) SetAccessibleNames(controls_);  // without them the window still works
+  if (!com_) com_.emplace(COINIT_APARTMENTTHREADED);
+  if (com_->ok()) SetAccessibleNames(*com_, controls_);  // without them the window still works
 }
 
 void Form1::OnActivate(WPARAM state) {

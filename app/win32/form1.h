@@ -7,12 +7,14 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/main_window.h"
 #include "app/platform.h"
 #include "app/win32/base_window.h"
+#include "app/win32/com_apartment.h"
 #include "app/win32/picture.h"
 #include "app/win32/tooltips.h"
 #include "app/win32/win32_platform.h"
@@ -63,7 +65,7 @@ class Form1 final : public BaseWindow<Form1>, public FieldView {
   HICON small_icon_ = nullptr;
   Picture picture_;
   FieldTooltips tooltips_;
-  bool com_initialized_ = false;  // for the accessible names
+  std::optional<ComApartment> com_;  // the window thread's, for the accessible names
   int dpi_ = USER_DEFAULT_SCREEN_DPI;
 };
 

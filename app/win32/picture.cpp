@@ -1,9 +1,8 @@
 #include "app/win32/picture.h"
 
-#include <objbase.h>
 #include <wincodec.h>
 
-#include <cstdint>
+#include "app/win32/com_apartment.h"
 
 namespace rescalc::win32 {
 namespace {
@@ -52,13 +51,11 @@ bool Picture::Wait() noexcept {
 
 DWORD WINAPI Picture::DecodeOnWorker(void* picture) noexcept {
   auto* const self = static_cast<Picture*>(picture);
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-  const bool decoded = SUCCEEDED(com) && self->Decode();
-  if (SUCCEEDED(com)) CoUninitialize();
-  return decoded ? 0 : 1;
+  const ComApartment com(COINIT_MULTITHREADED);
+  return com.ok() && self->Decode(com) ? 0 : 1;
 }
 
-bool Picture::Decode() noexcept {
+bool Picture::Decode(const ComApartment& com) noexcept {
   const HRSRC resource = FindResourceW(instance_, MAKEINTRESOURCEW(resource_id_), RT_RCDATA);
   if (resource == nullptr) return false;
   const HGLOBAL loaded = LoadResource(instance_, resource);
@@ -73,9 +70,8 @@ bool Picture::Decode() noexcept {
   ComRef<IWICFormatConverter> converter;
   UINT columns = 0;
   UINT rows = 0;
-  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IWICImagingFactory,
-                              reinterpret_cast<void**>(factory.Out()))) ||
+  if (FAILED(com.CreateInstance(CLSID_WICImagingFactory, IID_IWICImagingFactory,
+                                reinterpret_cast<void**>(factory.Out()))) ||
       FAILED(factory->CreateStream(stream.Out())) ||
       FAILED(stream->InitializeFromMemory(static_cast<BYTE*>(data), size)) ||
       FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr,

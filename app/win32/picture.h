@@ -11,6 +11,8 @@
 
 namespace rescalc::win32 {
 
+class ComApartment;
+
 class Picture {
  public:
   Picture() = default;
@@ -35,7 +37,7 @@ class Picture {
 
  private:
   static DWORD WINAPI DecodeOnWorker(void* picture) noexcept;
-  bool Decode() noexcept;
+  bool Decode(const ComApartment& com) noexcept;
 
   HINSTANCE instance_ = nullptr;
   int resource_id_ = 0;
