@@ -8,7 +8,7 @@
 #include "app/version.h"
 #include "app/win32/control_ids.h"
 #include "app/win32/dpi.h"
-#include "app/win32/handle_values.h"
+#include "app/win32/pointer_casts.h"
 #include "app/win32/wide_text.h"
 #include "app/ui_text.h"
 
@@ -49,6 +49,7 @@ std::u16string ControlText(int id) {
 
 AboutWindow::~AboutWindow() {
   if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+  if (font_ != nullptr) DeleteObject(font_);
 }
 
 void AboutWindow::Show(HWND owner) {
@@ -61,7 +62,7 @@ void AboutWindow::Show(HWND owner) {
   static const bool registered = [instance = instance_] {
     WNDCLASSEXW window_class{};
     window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = &WindowProcOf<AboutWindow>;
+    window_class.lpfnWndProc = &WindowProc;
     window_class.hInstance = instance;
     window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
@@ -72,9 +73,9 @@ void AboutWindow::Show(HWND owner) {
 
   // Created hidden at the owner's DPI, sized, centred over the owner, shown.
   const std::wstring title = ToWide(text::kAboutTitle);
-  if (CreateWindowExW(kExStyle, kAboutClassName, title.c_str(), kStyle, CW_USEDEFAULT,
-                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance_,
-                      this) == nullptr) {
+  const RECT unplaced{};  // WM_CREATE sizes it, and it is centred below
+  if (!CreateHandle(kExStyle, kAboutClassName, title.c_str(), kStyle, unplaced, owner,
+                    instance_)) {
     throw std::runtime_error("cannot create the About window");
   }
   RECT owner_rect{};
@@ -100,11 +101,6 @@ LRESULT AboutWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_DPICHANGED:
       OnDpiChanged(HIWORD(wparam), *PointerFrom<const RECT*>(lparam));
       return 0;
-    case WM_NCDESTROY: {
-      const HWND hwnd = hwnd_;
-      OnNcDestroy();
-      return DefWindowProcW(hwnd, message, wparam, lparam);
-    }
     default:
       return DefWindowProcW(hwnd_, message, wparam, lparam);
   }
@@ -123,24 +119,19 @@ bool AboutWindow::OnCreate() {
   dpi_ = WindowDpi(hwnd_);
   LayOut();
   const RECT frame =
-      WindowRectForClient(TwipsToPixelsAt(kClientWidthTwips, dpi_),
-                          TwipsToPixelsAt(kClientHeightTwips, dpi_), kStyle, kExStyle, dpi_);
+      WindowRectForClient(TwipsToPixels(kClientWidthTwips, dpi_),
+                          TwipsToPixels(kClientHeightTwips, dpi_), kStyle, kExStyle, dpi_);
   SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   return true;
 }
 
 void AboutWindow::LayOut() {
-  const HFONT font = CreateMessageFont(dpi_);
-  for (const AboutControl& control : kControls) {
-    const HWND child = GetDlgItem(hwnd_, control.id);
-    MoveWindow(child, TwipsToPixelsAt(control.rect.left, dpi_),
-               TwipsToPixelsAt(control.rect.top, dpi_), TwipsToPixelsAt(control.rect.width, dpi_),
-               TwipsToPixelsAt(control.rect.height, dpi_), TRUE);
-    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  std::array<ControlPlace, kControls.size()> places{};
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    places[i] = {GetDlgItem(hwnd_, kControls[i].id), kControls[i].rect};
   }
-  if (font_ != nullptr) DeleteObject(font_);
-  font_ = font;
+  LayOutControls(places, dpi_, font_, true);
 }
 
 void AboutWindow::OnCommand(int id) {
@@ -156,8 +147,6 @@ void AboutWindow::OnDpiChanged(int dpi, const RECT& suggested) {
 }
 
 void AboutWindow::OnNcDestroy() noexcept {
-  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-  hwnd_ = nullptr;
   if (font_ != nullptr) DeleteObject(font_);
   font_ = nullptr;
 }

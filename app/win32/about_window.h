@@ -1,40 +1,32 @@
 #pragma once
 
-// The About window: modeless, at most one at a time, owned by Form1.
+// The About window: modeless, at most one at a time, owned by Form1. Its
+// handle() is null while it is closed.
 
 #include <windows.h>
 
-#include "app/win32/window_proc.h"
+#include "app/win32/base_window.h"
 
 namespace rescalc::win32 {
 
-class AboutWindow {
+class AboutWindow final : public BaseWindow<AboutWindow> {
  public:
   explicit AboutWindow(HINSTANCE instance) noexcept : instance_(instance) {}
-  AboutWindow(const AboutWindow&) = delete;
-  AboutWindow& operator=(const AboutWindow&) = delete;
-  ~AboutWindow();
+  ~AboutWindow() override;
 
   // Opens the window over `owner`, or brings the open one to the front.
   // Throws std::runtime_error if it cannot be created.
   void Show(HWND owner);
 
-  // The open window, or null.
-  [[nodiscard]] HWND handle() const noexcept { return hwnd_; }
-
  private:
-  template <class Window>
-  friend LRESULT CALLBACK WindowProcOf(HWND hwnd, UINT message, WPARAM wparam,
-                                       LPARAM lparam) noexcept;
-  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   bool OnCreate();
   void OnCommand(int id);
   void OnDpiChanged(int dpi, const RECT& suggested);
-  void OnNcDestroy() noexcept;
+  void OnNcDestroy() noexcept override;
   void LayOut();
 
   HINSTANCE instance_;
-  HWND hwnd_ = nullptr;
   HFONT font_ = nullptr;
   int dpi_ = USER_DEFAULT_SCREEN_DPI;
 };

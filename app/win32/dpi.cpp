@@ -65,4 +65,19 @@ HFONT CreateMessageFont(int dpi) noexcept {
   return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
+void LayOutControls(std::span<const ControlPlace> places, int dpi, HFONT& font,
+                    bool redraw) noexcept {
+  const HFONT new_font = CreateMessageFont(dpi);
+  for (const ControlPlace& place : places) {
+    const TwipsRect& rect = place.rect;
+    MoveWindow(place.control, TwipsToPixels(rect.left, dpi), TwipsToPixels(rect.top, dpi),
+               TwipsToPixels(rect.width, dpi), TwipsToPixels(rect.height, dpi),
+               redraw ? TRUE : FALSE);
+    SendMessageW(place.control, WM_SETFONT, reinterpret_cast<WPARAM>(new_font),
+                 redraw ? TRUE : FALSE);
+  }
+  if (font != nullptr) DeleteObject(font);
+  font = new_font;
+}
+
 }  // namespace rescalc::win32

@@ -2,9 +2,13 @@
 
 // Resolution-dependent sizes. The layout is in twips; a window turns them
 // into pixels at its own DPI, which may change when it moves to another
-// monitor.
+// monitor. Twips become pixels with rescalc::TwipsToPixels.
 
 #include <windows.h>
+
+#include <span>
+
+#include "app/form_layout.h"
 
 namespace rescalc::win32 {
 
@@ -15,10 +19,17 @@ namespace rescalc::win32 {
 // the system's on Windows versions without it.
 [[nodiscard]] int WindowDpi(HWND window) noexcept;
 
-// Pixels for a length in twips at `dpi`, rounded to nearest.
-[[nodiscard]] inline int TwipsToPixelsAt(int twips, int dpi) noexcept {
-  return MulDiv(twips, dpi, 1440);
-}
+// A control and its place in twips, for LayOutControls.
+struct ControlPlace {
+  HWND control;
+  TwipsRect rect;
+};
+
+// Puts each control at its place at `dpi` and gives it the message font
+// at that DPI, which replaces `font` (the old one is deleted once no
+// control uses it). Redraws the controls if `redraw`.
+void LayOutControls(std::span<const ControlPlace> places, int dpi, HFONT& font,
+                    bool redraw) noexcept;
 
 // The outer rectangle of a window with the given style whose client area
 // is `client_width` by `client_height` pixels at `dpi`, relative to the

@@ -5,9 +5,10 @@
 
 #include "app/failure_message.h"
 #include "app/form_layout.h"
+#include "app/win32/accessible_names.h"
 #include "app/win32/control_ids.h"
 #include "app/win32/dpi.h"
-#include "app/win32/handle_values.h"
+#include "app/win32/pointer_casts.h"
 #include "app/win32/resource.h"
 #include "app/win32/wide_text.h"
 #include "app/ui_text.h"
@@ -18,6 +19,10 @@ namespace {
 // A fixed frame: no sizing border, no maximize box.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = 0;
+
+// Posted once the first frame is on the screen: the work that nothing on
+// it needs (tooltips, accessible names) runs then.
+constexpr UINT kFirstFrameShown = WM_APP;
 
 std::size_t LayoutIndex(const Control& spec) noexcept {
   return static_cast<std::size_t>(&spec - FormControls().data());
@@ -47,10 +52,10 @@ ControlClass ClassFor(ControlKind kind) noexcept {
 // top-left corner where the layout puts it, moved as little as needed to
 // stay within the monitor's work area.
 RECT PlacedFrame(int dpi) noexcept {
-  const POINT client_origin{TwipsToPixelsAt(kFormLeftTwips, dpi),
-                            TwipsToPixelsAt(kFormTopTwips, dpi)};
-  const RECT frame = WindowRectForClient(TwipsToPixelsAt(kClientWidthTwips, dpi),
-                                         TwipsToPixelsAt(kClientHeightTwips, dpi), kStyle,
+  const POINT client_origin{TwipsToPixels(kFormLeftTwips, dpi),
+                            TwipsToPixels(kFormTopTwips, dpi)};
+  const RECT frame = WindowRectForClient(TwipsToPixels(kClientWidthTwips, dpi),
+                                         TwipsToPixels(kClientHeightTwips, dpi), kStyle,
                                          kExStyle, dpi);
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
@@ -79,7 +84,7 @@ LRESULT LabelColours(HDC dc) noexcept {
 }  // namespace
 
 Form1::Form1(HINSTANCE instance)
-    : instance_(instance), platform_(instance), window_(platform_, *this) {}
+    : instance_(instance), platform_(instance), model_(platform_, *this) {}
 
 Form1::~Form1() {
   if (hwnd_ != nullptr) DestroyWindow(hwnd_);
@@ -87,9 +92,12 @@ Form1::~Form1() {
 }
 
 bool Form1::Create(int show) {
+  // The picture is decoded while the window and its controls are made.
+  picture_.StartLoading(instance_, IDR_BACKGROUND);
+
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof window_class;
-  window_class.lpfnWndProc = &WindowProcOf<Form1>;
+  window_class.lpfnWndProc = &WindowProc;
   window_class.hInstance = instance_;
   const auto icon = [this](int metric_x, int metric_y) {
     return static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON,
@@ -111,18 +119,16 @@ bool Form1::Create(int show) {
   dpi_ = SystemDpi();
   const RECT frame = PlacedFrame(dpi_);
   const std::wstring caption = ToWide(text::kProgramName);
-  if (CreateWindowExW(kExStyle, kFormClassName, caption.c_str(), kStyle, frame.left, frame.top,
-                      frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                      instance_, this) == nullptr) {
+  if (!CreateHandle(kExStyle, kFormClassName, caption.c_str(), kStyle, frame, nullptr,
+                    instance_)) {
     return false;
   }
   ShowWindow(hwnd_, show);
   SetFocus(focus_);
-  UpdateWindow(hwnd_);
-  // The picture is decoded once the window is on the screen, so that the
-  // decoder's start (loading the imaging DLLs) does not hold up the
-  // window's; the picture is painted when it is ready.
-  picture_.StartLoading(instance_, IDR_BACKGROUND, hwnd_);  // without it the window still works
+  // The whole first frame, the window (which waits for the picture) and
+  // every control, is painted before anything else is done.
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  PostMessageW(hwnd_, kFirstFrameShown, 0, 0);
   return true;
 }
 
@@ -152,14 +158,12 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_DPICHANGED:
       OnDpiChanged(HIWORD(wparam), *PointerFrom<const RECT*>(lparam));
       return 0;
+    case kFirstFrameShown:
+      OnFirstFrameShown();
+      return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
-    case WM_NCDESTROY: {
-      const HWND hwnd = hwnd_;
-      OnNcDestroy();
-      return DefWindowProcW(hwnd, message, wparam, lparam);
-    }
     default:
       return DefWindowProcW(hwnd_, message, wparam, lparam);
   }
@@ -183,45 +187,44 @@ bool Form1::OnCreate() {
 
   // The controls start with the model's initial texts; the load handler
   // empties them before the window is first shown.
-  window_.Load();
+  model_.Load();
   return true;
 }
 
 void Form1::CreateControls() {
-  font_ = CreateMessageFont(dpi_);
   controls_.assign(FormControls().size(), nullptr);
-  // Creation order is tab order. Each control is created in its place,
-  // with its font set before it is first drawn.
+  // Creation order is tab order. The window is not shown yet: the controls
+  // get their places and font below, before they are first drawn.
   for (const Control* spec : ControlsInTabOrder()) {
     const ControlClass control_class = ClassFor(spec->kind);
     const std::wstring caption = ToWide(spec->caption);
     const std::size_t index = LayoutIndex(*spec);
-    const TwipsRect& rect = spec->rect;
     const HWND control = CreateWindowExW(
         control_class.ex_style, control_class.name, caption.c_str(),
-        WS_CHILD | WS_VISIBLE | control_class.style, TwipsToPixelsAt(rect.left, dpi_),
-        TwipsToPixelsAt(rect.top, dpi_), TwipsToPixelsAt(rect.width, dpi_),
-        TwipsToPixelsAt(rect.height, dpi_), hwnd_,
+        WS_CHILD | WS_VISIBLE | control_class.style, 0, 0, 0, 0, hwnd_,
         ChildId(ControlId(index)), instance_, nullptr);
     if (control == nullptr) throw std::runtime_error("cannot create a control");
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     if (spec->kind == ControlKind::TextField) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
     controls_[index] = control;
   }
+  LayOut();
 }
 
-// Moves and re-fonts the controls for a new DPI.
+// Places and re-fonts the controls at the window's DPI.
 void Form1::LayOut() {
-  const HFONT font = CreateMessageFont(dpi_);
   const auto specs = FormControls();
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    const TwipsRect& rect = specs[i].rect;
-    MoveWindow(controls_[i], TwipsToPixelsAt(rect.left, dpi_), TwipsToPixelsAt(rect.top, dpi_),
-               TwipsToPixelsAt(rect.width, dpi_), TwipsToPixelsAt(rect.height, dpi_), TRUE);
-    SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-  }
-  if (font_ != nullptr) DeleteObject(font_);
-  font_ = font;
+  std::vector<ControlPlace> places;
+  places.reserve(specs.size());
+  for (std::size_t i = 0; i < specs.size(); ++i) places.push_back({controls_[i], specs[i].rect});
+  LayOutControls(places, dpi_, font_, IsWindowVisible(hwnd_) != FALSE);
+}
+
+// Nothing in the first frame needs the tooltips or the accessible names
+// (the latter load the accessibility DLL), so they come after it.
+void Form1::OnFirstFrameShown() {
+  tooltips_.Create(hwnd_, instance_, controls_);
+  if (!com_) com_.emplace(COINIT_APARTMENTTHREADED);
+  if (com_->ok()) SetAccessibleNames(*com_, controls_);  // without them the window still works
 }
 
 void Form1::OnActivate(WPARAM state) {
@@ -245,13 +248,13 @@ void Form1::OnCommand(int id, int code) {
   if (spec.command && code == BN_CLICKED) {
     Click(*spec.command);
   } else if (spec.field && code == EN_CHANGE) {
-    window_.EditFieldText(*spec.field, WindowText(controls_[index]));
+    model_.EditFieldText(*spec.field, WindowText(controls_[index]));
   }
 }
 
 void Form1::Click(Command command) {
   try {
-    window_.Click(command);
+    model_.Click(command);
   } catch (...) {
     ShowWarning(FailureMessage(std::current_exception()));
   }
@@ -263,16 +266,23 @@ void Form1::ShowWarning(const std::u16string& message) const noexcept {
 }
 
 void Form1::ShowFieldText(Field field, const std::u16string& text) {
-  SetWindowTextW(FieldControl(field), AsWide(text));
+  // SetWindowTextW raises EN_CHANGE before it returns, and OnCommand hands
+  // the control's text to the model, which replaces the string that `text`
+  // refers to. The control is given a copy of its own, so that nothing
+  // here reads the model's string once the model may have let it go.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): `text` changes during the call
+  const std::u16string shown = text;
+  SetWindowTextW(FieldControl(field), AsWide(shown));
 }
 
 bool Form1::OnEraseBackground(HDC dc) {
-  // The picture covers its own part of the client area once it is
-  // decoded; the brush fills the rest, so nothing is painted twice.
+  // The picture covers its own part of the client area (the first erase
+  // waits for its decoding); the brush fills the rest, so nothing is
+  // painted twice.
   RECT client{};
   GetClientRect(hwnd_, &client);
   const int saved = SaveDC(dc);
-  if (picture_.Ready()) ExcludeClipRect(dc, 0, 0, kPictureWidthPx, kPictureHeightPx);
+  if (picture_.Wait()) ExcludeClipRect(dc, 0, 0, picture_.width(), picture_.height());
   FillRect(dc, &client, PointerFrom<HBRUSH>(GetClassLongPtrW(hwnd_, GCLP_HBRBACKGROUND)));
   RestoreDC(dc, saved);
   return true;
@@ -282,7 +292,7 @@ void Form1::OnPaint() {
   PAINTSTRUCT paint{};
   const HDC dc = BeginPaint(hwnd_, &paint);
   if (dc != nullptr) {
-    picture_.Draw(dc, 0, 0);
+    if (picture_.Wait()) picture_.Draw(dc, 0, 0);
     EndPaint(hwnd_, &paint);
   }
 }
@@ -292,8 +302,8 @@ void Form1::OnDpiChanged(int dpi, const RECT& suggested) {
   LayOut();
   // The suggested rectangle is on the new monitor; the size follows from
   // the client area in twips at the new DPI.
-  const RECT frame = WindowRectForClient(TwipsToPixelsAt(kClientWidthTwips, dpi_),
-                                         TwipsToPixelsAt(kClientHeightTwips, dpi_), kStyle,
+  const RECT frame = WindowRectForClient(TwipsToPixels(kClientWidthTwips, dpi_),
+                                         TwipsToPixels(kClientHeightTwips, dpi_), kStyle,
                                          kExStyle, dpi_);
   SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, frame.right - frame.left,
                frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -301,9 +311,7 @@ void Form1::OnDpiChanged(int dpi, const RECT& suggested) {
 }
 
 void Form1::OnNcDestroy() noexcept {
-  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
   platform_.SetMainWindow(nullptr);
-  hwnd_ = nullptr;
   controls_.clear();
   focus_ = nullptr;
 }

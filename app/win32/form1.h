@@ -7,26 +7,28 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/main_window.h"
 #include "app/platform.h"
+#include "app/win32/base_window.h"
+#include "app/win32/com_apartment.h"
 #include "app/win32/picture.h"
+#include "app/win32/tooltips.h"
 #include "app/win32/win32_platform.h"
-#include "app/win32/window_proc.h"
 
 namespace rescalc::win32 {
 
-class Form1 final : public FieldView {
+class Form1 final : public BaseWindow<Form1>, public FieldView {
  public:
   explicit Form1(HINSTANCE instance);
-  Form1(const Form1&) = delete;
-  Form1& operator=(const Form1&) = delete;
   ~Form1() override;
 
   // Creates the window and its controls, runs the load handler and shows
-  // the window. False if the window could not be created.
+  // the window, its first frame complete with the picture. False if the
+  // window could not be created.
   bool Create(int show);
 
   // Keyboard navigation of Form1 and the About window (Tab and the like):
@@ -36,10 +38,7 @@ class Form1 final : public FieldView {
   void ShowFieldText(Field field, const std::u16string& text) override;
 
  private:
-  template <class Window>
-  friend LRESULT CALLBACK WindowProcOf(HWND hwnd, UINT message, WPARAM wparam,
-                                       LPARAM lparam) noexcept;
-  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
   bool OnCreate();
   void OnActivate(WPARAM state);
@@ -47,7 +46,8 @@ class Form1 final : public FieldView {
   bool OnEraseBackground(HDC dc);
   void OnPaint();
   void OnDpiChanged(int dpi, const RECT& suggested);
-  void OnNcDestroy() noexcept;
+  void OnFirstFrameShown();
+  void OnNcDestroy() noexcept override;
 
   void Click(Command command);
   void ShowWarning(const std::u16string& message) const noexcept;
@@ -56,15 +56,16 @@ class Form1 final : public FieldView {
   [[nodiscard]] HWND FieldControl(Field field) const noexcept;
 
   HINSTANCE instance_;
-  HWND hwnd_ = nullptr;
   Win32Platform platform_;
-  MainWindow window_;
+  MainWindow model_;
   std::vector<HWND> controls_;  // by place in FormControls()
   HWND focus_ = nullptr;        // the control to focus when Form1 is activated
   HFONT font_ = nullptr;
   HICON big_icon_ = nullptr;    // the class's and the window's icons
   HICON small_icon_ = nullptr;
   Picture picture_;
+  FieldTooltips tooltips_;
+  std::optional<ComApartment> com_;  // the window thread's, for the accessible names
   int dpi_ = USER_DEFAULT_SCREEN_DPI;
 };
 

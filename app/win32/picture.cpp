@@ -1,9 +1,8 @@
 #include "app/win32/picture.h"
 
-#include <objbase.h>
 #include <wincodec.h>
 
-#include <cstdint>
+#include "app/win32/com_apartment.h"
 
 namespace rescalc::win32 {
 namespace {
@@ -29,44 +28,34 @@ class ComRef {
 }  // namespace
 
 Picture::~Picture() {
-  WaitForDecoding();
+  Wait();
   if (bitmap_ != nullptr) DeleteObject(bitmap_);
 }
 
-void Picture::StartLoading(HINSTANCE instance, int resource_id, HWND window) noexcept {
-  WaitForDecoding();
+void Picture::StartLoading(HINSTANCE instance, int resource_id) noexcept {
+  Wait();
   instance_ = instance;
   resource_id_ = resource_id;
-  window_ = window;
-  ready_.store(false, std::memory_order_relaxed);
   worker_ = CreateThread(nullptr, 0, &Picture::DecodeOnWorker, this, 0, nullptr);
   if (worker_ == nullptr) DecodeOnWorker(this);  // no thread: decode here and now
 }
 
+bool Picture::Wait() noexcept {
+  if (worker_ != nullptr) {
+    WaitForSingleObject(worker_, INFINITE);
+    CloseHandle(worker_);
+    worker_ = nullptr;
+  }
+  return bitmap_ != nullptr;
+}
+
 DWORD WINAPI Picture::DecodeOnWorker(void* picture) noexcept {
   auto* const self = static_cast<Picture*>(picture);
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-  const bool decoded = SUCCEEDED(com) && self->Decode();
-  if (SUCCEEDED(com)) CoUninitialize();
-  if (decoded) {
-    self->ready_.store(true, std::memory_order_release);
-    // The window's thread repaints the picture's part. Invalidated after
-    // the flag is set, so a paint that found no picture is followed by one
-    // that draws it.
-    const RECT covered{0, 0, self->width_, self->height_};
-    if (self->window_ != nullptr) InvalidateRect(self->window_, &covered, FALSE);
-  }
-  return decoded ? 0 : 1;
+  const ComApartment com(COINIT_MULTITHREADED);
+  return com.ok() && self->Decode(com) ? 0 : 1;
 }
 
-void Picture::WaitForDecoding() noexcept {
-  if (worker_ == nullptr) return;
-  WaitForSingleObject(worker_, INFINITE);
-  CloseHandle(worker_);
-  worker_ = nullptr;
-}
-
-bool Picture::Decode() noexcept {
+bool Picture::Decode(const ComApartment& com) noexcept {
   const HRSRC resource = FindResourceW(instance_, MAKEINTRESOURCEW(resource_id_), RT_RCDATA);
   if (resource == nullptr) return false;
   const HGLOBAL loaded = LoadResource(instance_, resource);
@@ -79,11 +68,10 @@ bool Picture::Decode() noexcept {
   ComRef<IWICBitmapDecoder> decoder;
   ComRef<IWICBitmapFrameDecode> frame;
   ComRef<IWICFormatConverter> converter;
-  UINT width = 0;
-  UINT height = 0;
-  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IWICImagingFactory,
-                              reinterpret_cast<void**>(factory.Out()))) ||
+  UINT columns = 0;
+  UINT rows = 0;
+  if (FAILED(com.CreateInstance(CLSID_WICImagingFactory, IID_IWICImagingFactory,
+                                reinterpret_cast<void**>(factory.Out()))) ||
       FAILED(factory->CreateStream(stream.Out())) ||
       FAILED(stream->InitializeFromMemory(static_cast<BYTE*>(data), size)) ||
       FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr,
@@ -93,36 +81,36 @@ bool Picture::Decode() noexcept {
       FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGR,
                                    WICBitmapDitherTypeNone, nullptr, 0.0,
                                    WICBitmapPaletteTypeCustom)) ||
-      FAILED(converter->GetSize(&width, &height)) || width == 0 || height == 0 ||
-      width > 0x4000 || height > 0x4000) {
+      FAILED(converter->GetSize(&columns, &rows)) || columns == 0 || rows == 0 ||
+      columns > 0x4000 || rows > 0x4000) {
     return false;
   }
 
   // A top-down 32-bit DIB section receives the decoded rows.
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = static_cast<LONG>(width);
-  info.bmiHeader.biHeight = -static_cast<LONG>(height);
+  info.bmiHeader.biWidth = static_cast<LONG>(columns);
+  info.bmiHeader.biHeight = -static_cast<LONG>(rows);
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
   const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (bitmap == nullptr) return false;
-  const UINT stride = width * 4;
-  if (FAILED(converter->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(bits)))) {
+  const UINT stride = columns * 4;
+  if (FAILED(converter->CopyPixels(nullptr, stride, stride * rows, static_cast<BYTE*>(bits)))) {
     DeleteObject(bitmap);
     return false;
   }
   if (bitmap_ != nullptr) DeleteObject(bitmap_);
   bitmap_ = bitmap;
-  width_ = static_cast<int>(width);
-  height_ = static_cast<int>(height);
+  width_ = static_cast<int>(columns);
+  height_ = static_cast<int>(rows);
   return true;
 }
 
 void Picture::Draw(HDC target, int x, int y) const noexcept {
-  if (!Ready()) return;
+  if (worker_ != nullptr || bitmap_ == nullptr) return;
   const HDC source = CreateCompatibleDC(target);
   if (source == nullptr) return;
   const HGDIOBJ previous = SelectObject(source, bitmap_);

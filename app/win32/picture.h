@@ -2,14 +2,16 @@
 
 // The background picture: a JPEG in the executable's resources, decoded in
 // memory by the Windows Imaging Component and drawn at its pixel size.
-// Decoding runs on a worker thread with its own COM apartment; the window
-// is shown without waiting for it and draws the picture once it is there.
+// Decoding runs on a worker thread with its own COM apartment, started
+// before the window and its controls are created, so that the two overlap;
+// the window's first paint waits for the picture, so that the first frame
+// on the screen already holds it.
 
 #include <windows.h>
 
-#include <atomic>
-
 namespace rescalc::win32 {
+
+class ComApartment;
 
 class Picture {
  public:
@@ -19,31 +21,31 @@ class Picture {
   ~Picture();
 
   // Starts decoding the RCDATA resource `resource_id` on a worker thread.
-  // When the picture is ready the worker invalidates the part of `window`
-  // it covers (drawn at the top-left corner), so that it gets painted.
-  void StartLoading(HINSTANCE instance, int resource_id, HWND window) noexcept;
+  void StartLoading(HINSTANCE instance, int resource_id) noexcept;
 
-  // True once the picture is decoded; until then, and without a picture
-  // (a failed decoding), Draw draws nothing.
-  [[nodiscard]] bool Ready() const noexcept { return ready_.load(std::memory_order_acquire); }
+  // Waits for the decoding to end (at once after the first call); true if
+  // there is a picture. Without one (a failed decoding) Draw draws nothing
+  // and the window still works.
+  bool Wait() noexcept;
 
-  // Draws the picture unscaled with its top-left corner at (x, y), if Ready().
+  // Draws the picture unscaled with its top-left corner at (x, y), once
+  // Wait() has returned true.
   void Draw(HDC target, int x, int y) const noexcept;
+
+  [[nodiscard]] int width() const noexcept { return width_; }
+  [[nodiscard]] int height() const noexcept { return height_; }
 
  private:
   static DWORD WINAPI DecodeOnWorker(void* picture) noexcept;
-  bool Decode() noexcept;
-  void WaitForDecoding() noexcept;
+  bool Decode(const ComApartment& com) noexcept;
 
   HINSTANCE instance_ = nullptr;
   int resource_id_ = 0;
-  HWND window_ = nullptr;
   HANDLE worker_ = nullptr;
-  // Written by the worker before it sets ready_, read only after.
+  // Written by the worker, read only once Wait() has joined it.
   HBITMAP bitmap_ = nullptr;
   int width_ = 0;
   int height_ = 0;
-  std::atomic<bool> ready_ = false;
 };
 
 }  // namespace rescalc::win32

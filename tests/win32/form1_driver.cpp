@@ -4,16 +4,20 @@
 //
 //   form1_driver layout      RESCALC_EXE PICTURE
 //   form1_driver layout-dpi  RESCALC_EXE PICTURE
+//   form1_driver first-frame RESCALC_EXE PICTURE
+//   form1_driver accessibility RESCALC_EXE
 //   form1_driver focus       RESCALC_EXE
 //   form1_driver calculations RESCALC_EXE
 //   form1_driver calculator  RESCALC_EXE FAKE_CALC_EXE
 //   form1_driver about-exit  RESCALC_EXE
-//   form1_driver resources   RESCALC_EXE ICON PICTURE
+//   form1_driver resources   RESCALC_EXE ICON PICTURE LICENSE
 //
 // Expected values come from the layout table and, where a result or a
 // message is computed, from the same core code the program links.
 
 #include <windows.h>
+#include <commctrl.h>
+#include <oleacc.h>
 #include <wincodec.h>
 
 #include <array>
@@ -514,6 +518,271 @@ void TestLayoutAtDpi(const std::wstring& exe, const std::wstring& picture, DWORD
   RegCloseKey(key);
 }
 
+// ---- the first frame holds the picture -------------------------------------
+
+// The client area as the screen shows it, one capture at a time.
+class ClientCapture {
+ public:
+  ClientCapture(HWND window, int width, int height)
+      : window_(window), width_(width), height_(height), screen_(GetDC(nullptr)),
+        memory_(CreateCompatibleDC(screen_)) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    bitmap_ = CreateDIBSection(screen_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bits_ = static_cast<const DWORD*>(bits);
+    SelectObject(memory_, bitmap_);
+  }
+  ClientCapture(const ClientCapture&) = delete;
+  ClientCapture& operator=(const ClientCapture&) = delete;
+  ~ClientCapture() {
+    DeleteDC(memory_);
+    DeleteObject(bitmap_);
+    ReleaseDC(nullptr, screen_);
+  }
+
+  void Take() {
+    POINT origin{0, 0};
+    ClientToScreen(window_, &origin);
+    BitBlt(memory_, 0, 0, width_, height_, screen_, origin.x, origin.y, SRCCOPY);
+    GdiFlush();
+  }
+  [[nodiscard]] COLORREF At(POINT p) const {
+    const DWORD bgrx = bits_[static_cast<std::size_t>(p.y) * width_ + p.x];
+    return RGB((bgrx >> 16) & 0xFF, (bgrx >> 8) & 0xFF, bgrx & 0xFF);
+  }
+
+ private:
+  HWND window_;
+  int width_;
+  int height_;
+  HDC screen_;
+  HDC memory_;
+  HBITMAP bitmap_ = nullptr;
+  const DWORD* bits_ = nullptr;
+};
+
+// Starts the program and captures its client area as often as it can
+// from the moment the window is visible. Every capture in which a control
+// has been drawn (the labels' background, which the picture lacks there)
+// must hold the picture at points that no control covers: a picture drawn
+// after the controls, even for a few milliseconds, shows in the captures
+// between. At 96 DPI, where the layout test has the expected places.
+void TestFirstFrame(const std::wstring& exe, const std::wstring& picture) {
+  const int width = TwipsToPixels(rescalc::kClientWidthTwips, 96);
+  const int height = TwipsToPixels(rescalc::kClientHeightTwips, 96);
+  const auto covered = [](POINT p) {
+    for (const Control& spec : FormControls()) {
+      const RECT r{TwipsToPixels(spec.rect.left, 96) - 2, TwipsToPixels(spec.rect.top, 96) - 2,
+                   TwipsToPixels(spec.rect.left + spec.rect.width, 96) + 2,
+                   TwipsToPixels(spec.rect.top + spec.rect.height, 96) + 2};
+      if (PtInRect(&r, p) != 0) return true;
+    }
+    return false;
+  };
+  // Picture points, each unlike the desktop colour, so that a missing
+  // picture shows at every one of them.
+  const COLORREF desktop = GetSysColor(COLOR_BACKGROUND);
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  std::vector<std::pair<POINT, COLORREF>> picture_points;
+  for (int y = 4; y < height; y += 47) {
+    for (int x = 4; x < width; x += 53) {
+      const POINT p{x, y};
+      if (covered(p)) continue;
+      const auto colour = PicturePixel(picture, static_cast<UINT>(x), static_cast<UINT>(y));
+      if (!Check(colour.has_value(), L"cannot decode " + picture)) return;
+      if (*colour != desktop && *colour != face) picture_points.emplace_back(p, *colour);
+    }
+  }
+  // The labels' bottom-right corners (their text never reaches there).
+  std::vector<POINT> label_points;
+  for (const Control& spec : FormControls()) {
+    if (spec.kind != ControlKind::Label) continue;
+    const POINT p{TwipsToPixels(spec.rect.left + spec.rect.width, 96) - 2,
+                  TwipsToPixels(spec.rect.top + spec.rect.height, 96) - 2};
+    const auto colour = PicturePixel(picture, static_cast<UINT>(p.x), static_cast<UINT>(p.y));
+    if (colour && *colour != face) label_points.push_back(p);
+  }
+  if (!Check(picture_points.size() >= 10 && !label_points.empty(),
+             L"too few points to tell the picture and the labels apart")) {
+    return;
+  }
+
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  std::wstring command_line = L"\"" + exe + L"\"";
+  if (!Check(CreateProcessW(exe.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                            nullptr, &startup, &process) != 0,
+             L"cannot start " + exe)) {
+    return;
+  }
+  const std::wstring caption = W(rescalc::text::kProgramName);
+  HWND form = nullptr;
+  const ULONGLONG deadline = GetTickCount64() + 60000;
+  while (form == nullptr && GetTickCount64() < deadline &&
+         WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) {
+    const auto found = TopLevelWindows(process.dwProcessId, win32::kFormClassName, caption);
+    if (!found.empty()) form = found.front();
+  }
+  if (Check(form != nullptr, L"Form1 did not appear")) {
+    ClientCapture capture(form, width, height);
+    int drawn = 0;
+    int captures = 0;
+    bool reported = false;
+    const ULONGLONG end = GetTickCount64() + 2000;
+    while (GetTickCount64() < end) {
+      capture.Take();
+      ++captures;
+      bool label_drawn = false;
+      for (const POINT p : label_points) label_drawn = label_drawn || capture.At(p) == face;
+      if (!label_drawn) continue;
+      ++drawn;
+      for (const auto& [p, colour] : picture_points) {
+        if (capture.At(p) == colour || reported) continue;
+        Check(false, L"capture " + std::to_wstring(captures) + L" shows the labels, but client pixel (" +
+                         std::to_wstring(p.x) + L"," + std::to_wstring(p.y) + L") is " +
+                         ColourText(capture.At(p)) + L", the picture has " + ColourText(colour));
+        reported = true;
+      }
+    }
+    Check(drawn > 0, L"no capture in " + std::to_wstring(captures) + L" shows the labels");
+    Print(L"first-frame: " + std::to_wstring(captures) + L" captures, " + std::to_wstring(drawn) +
+          L" with the labels, " + std::to_wstring(picture_points.size()) + L" picture points");
+  }
+  TerminateProcess(process.hProcess, 0);
+  WaitForSingleObject(process.hProcess, 10000);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+}
+
+// ---- accessible names and tooltips ----------------------------------------
+
+// A control's accessible name, as a screen reader asks for it; an empty
+// optional if the control has no accessible object or no name.
+std::optional<std::wstring> AccessibleName(HWND control, HRESULT& result) {
+  IAccessible* accessible = nullptr;
+  result = AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                      reinterpret_cast<void**>(&accessible));
+  if (FAILED(result) || accessible == nullptr) return std::nullopt;
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  result = accessible->get_accName(self, &name);
+  accessible->Release();
+  if (result != S_OK || name == nullptr) return std::nullopt;
+  std::wstring text(name, SysStringLen(name));
+  SysFreeString(name);
+  return text;
+}
+
+// The text of a tooltip's tool for `control`, read through memory in the
+// program's process (the tooltip writes it there).
+std::wstring ToolText(HANDLE process, HWND tooltip, HWND owner, HWND control) {
+  constexpr std::size_t kChars = 1024;
+  struct Remote {
+    TTTOOLINFOW tool;
+    wchar_t text[kChars];
+  };
+  void* const remote = VirtualAllocEx(process, nullptr, sizeof(Remote), MEM_COMMIT, PAGE_READWRITE);
+  if (remote == nullptr) return L"(no memory in the program)";
+  Remote local{};
+  local.tool.cbSize = sizeof local.tool;
+  local.tool.hwnd = owner;
+  local.tool.uId = reinterpret_cast<UINT_PTR>(control);
+  local.tool.lpszText = static_cast<Remote*>(remote)->text;
+  std::wstring text;
+  DWORD_PTR result = 0;
+  if (WriteProcessMemory(process, remote, &local, sizeof local, nullptr) &&
+      SendMessageTimeoutW(tooltip, TTM_GETTEXTW, kChars, reinterpret_cast<LPARAM>(remote),
+                          SMTO_ABORTIFHUNG, 5000, &result) &&
+      ReadProcessMemory(process, remote, &local, sizeof local, nullptr)) {
+    local.text[kChars - 1] = L'\0';
+    text = local.text;
+  }
+  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  return text;
+}
+
+void TestAccessibility(const std::wstring& exe) {
+  App app(exe);
+  if (!app.ok()) return;
+  // Both come after the first frame: wait for the tooltip window.
+  HWND tooltip = nullptr;
+  WaitFor([&] {
+    for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+      DWORD owner = 0;
+      GetWindowThreadProcessId(w, &owner);
+      if (owner == app.pid() && _wcsicmp(ClassName(w).c_str(), TOOLTIPS_CLASSW) == 0 &&
+          GetWindow(w, GW_OWNER) == app.form()) {
+        tooltip = w;
+      }
+    }
+    return tooltip != nullptr;
+  });
+  app.Sync();
+
+  // The tooltips: one tool for each field with a description, with that text.
+  if (Check(tooltip != nullptr, L"Form1 has no tooltip window")) {
+    int described = 0;
+    for (const Field field : rescalc::kAllFields) {
+      const std::wstring want = W(rescalc::text::FieldDescription(field));
+      const std::wstring got = ToolText(app.process(), tooltip, app.form(), app.FieldControl(field));
+      const std::wstring name = W(rescalc::ControlFor(field).name);
+      Check(got == want, name + L"'s tooltip reads " + Quote(got) + L", expected " + Quote(want));
+      if (!want.empty()) ++described;
+    }
+    DWORD_PTR count = 0;
+    SendMessageTimeoutW(tooltip, TTM_GETTOOLCOUNT, 0, 0, SMTO_ABORTIFHUNG, 5000, &count);
+    Check(static_cast<int>(count) == described,
+          L"the tooltip has " + std::to_wstring(count) + L" tools, expected " + std::to_wstring(described));
+  }
+
+  // The accessible names, where the system implements the annotation the
+  // program sets them with: tried first on a window of the driver's own.
+  // (Wine 8 has the service, but its SetHwndPropStr returns E_NOTIMPL;
+  // there the names are those Wine makes up, which are printed.)
+  HRESULT service = E_FAIL;
+  IAccPropServices* services = nullptr;
+  if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                 IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
+    const HWND own = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                     GetModuleHandleW(nullptr), nullptr);
+    service = services->SetHwndPropStr(own, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                       PROPID_ACC_NAME, L"probe");
+    if (SUCCEEDED(service)) {
+      MSAAPROPID name_property = PROPID_ACC_NAME;
+      services->ClearHwndProps(own, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &name_property, 1);
+    }
+    DestroyWindow(own);
+    services->Release();
+  }
+  if (FAILED(service)) {
+    wchar_t code[16];
+    swprintf(code, 16, L"0x%08lx", static_cast<unsigned long>(service));
+    Print(L"no accessible-name annotation here (IAccPropServices::SetHwndPropStr returned " +
+          std::wstring(code) + L"): the accessible names are printed, not checked");
+  }
+  for (const Control& spec : FormControls()) {
+    if (spec.accessible_name.empty()) continue;
+    HRESULT result = S_OK;
+    const auto name = AccessibleName(app.ControlWindow(spec), result);
+    const std::wstring got = name ? Quote(*name) : L"none (" + std::to_wstring(static_cast<long>(result)) + L")";
+    if (FAILED(service)) {
+      Print(L"accessible name of " + W(spec.name) + L": " + got);
+    } else {
+      Check(name == W(spec.accessible_name),
+            W(spec.name) + L"'s accessible name is " + got + L", expected " + Quote(W(spec.accessible_name)));
+    }
+  }
+}
+
 // ---- focus: Text1 first, then Tab through fields and buttons ------------
 
 void TestFocus(const std::wstring& exe) {
@@ -905,7 +1174,18 @@ std::wstring VersionString(const std::vector<unsigned char>& info, const wchar_t
   return std::wstring(static_cast<const wchar_t*>(value), length - 1);
 }
 
-void TestResources(const std::wstring& exe, const std::wstring& icon_path, const std::wstring& picture_path) {
+// The licence's copyright line, as the version record carries it.
+std::wstring CopyrightLine(const std::wstring& licence_path) {
+  const std::vector<unsigned char> bytes = ReadFile(licence_path);
+  const std::string text(bytes.begin(), bytes.end());
+  const std::size_t start = text.find("Copyright ");
+  if (start == std::string::npos) return {};
+  const std::size_t end = text.find_first_of("\r\n", start);
+  return W(std::string_view(text).substr(start, end - start));
+}
+
+void TestResources(const std::wstring& exe, const std::wstring& icon_path, const std::wstring& picture_path,
+                   const std::wstring& licence_path) {
   // The version record, in Simplified Chinese.
   DWORD handle = 0;
   std::vector<unsigned char> info(GetFileVersionInfoSizeW(exe.c_str(), &handle));
@@ -927,7 +1207,16 @@ void TestResources(const std::wstring& exe, const std::wstring& icon_path, const
     for (const wchar_t* name : {L"FileVersion", L"ProductVersion"}) {
       Check(VersionString(info, name) == W(rescalc::kVersionText), std::wstring(name) + L" reads " + Quote(VersionString(info, name)));
     }
-    Check(VersionString(info, L"ProductName") == W(rescalc::text::kProgramName), L"ProductName reads " + Quote(VersionString(info, L"ProductName")));
+    const std::wstring copyright = CopyrightLine(licence_path);
+    Check(!copyright.empty(), L"no copyright line in " + licence_path);
+    for (const auto& [name, want] : {std::pair{L"ProductName", W(rescalc::text::kProgramName)},
+                                     std::pair{L"FileDescription", W(rescalc::text::kProgramName)},
+                                     std::pair{L"LegalCopyright", copyright},
+                                     std::pair{L"InternalName", std::wstring(L"rescalc")},
+                                     std::pair{L"OriginalFilename", std::wstring(L"rescalc.exe")}}) {
+      Check(VersionString(info, name) == want,
+            std::wstring(name) + L" reads " + Quote(VersionString(info, name)) + L", expected " + Quote(want));
+    }
   }
 
   const HMODULE module = LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
@@ -986,6 +1275,10 @@ int wmain(int argc, wchar_t** argv) {
     TestLayout(arg(2), arg(3));
   } else if (test == L"layout-dpi" && argc == 4) {
     TestLayoutAtDpi(arg(2), arg(3), 144);
+  } else if (test == L"first-frame" && argc == 4) {
+    TestFirstFrame(arg(2), arg(3));
+  } else if (test == L"accessibility" && argc == 3) {
+    TestAccessibility(arg(2));
   } else if (test == L"focus" && argc == 3) {
     TestFocus(arg(2));
   } else if (test == L"calculations" && argc == 3) {
@@ -994,10 +1287,10 @@ int wmain(int argc, wchar_t** argv) {
     TestCalculator(arg(2), arg(3));
   } else if (test == L"about-exit" && argc == 3) {
     TestAboutAndExit(arg(2));
-  } else if (test == L"resources" && argc == 5) {
-    TestResources(arg(2), arg(3), arg(4));
+  } else if (test == L"resources" && argc == 6) {
+    TestResources(arg(2), arg(3), arg(4), arg(5));
   } else {
-    Print(L"usage: form1_driver layout|focus|calculations|calculator|about-exit|resources EXE [FILES]");
+    Print(L"usage: form1_driver layout|layout-dpi|first-frame|accessibility|focus|calculations|calculator|about-exit|resources EXE [FILES]");
     return 2;
   }
   Print(failures == 0 ? L"passed: " + test : std::to_wstring(failures) + L" failed: " + test);

@@ -82,6 +82,19 @@ case $action in
       done
       run_bounded 60 wineserver -w
     fi
+    # Wine draws the caption buttons (minimize, close) with glyphs of its
+    # Marlett font. Debian's fonts-wine installs it where this Wine does
+    # not look, so a prefix without it shows the glyphs' letters; the
+    # system's fonts folder of the prefix is where every Wine looks.
+    for font in marlett.ttf; do
+      for dir in /usr/share/wine/fonts /usr/lib/wine/fonts /usr/share/fonts/truetype/wine; do
+        if [ -f "$dir/$font" ]; then
+          [ -f "$WINEPREFIX/drive_c/windows/Fonts/$font" ] ||
+            cp "$dir/$font" "$WINEPREFIX/drive_c/windows/Fonts/$font"
+          break
+        fi
+      done
+    done
     # The tests put their own calc.exe on PATH; Wine's own must not be
     # found first in the system directory.
     rm -f "$WINEPREFIX/drive_c/windows/system32/calc.exe" \

@@ -1,0 +1,38 @@
+#pragma once
+
+// COM on one thread, with the COM library (ole32.dll) loaded when it is
+// first needed rather than when the program starts: the picture's worker
+// loads it while the window's thread makes the controls, and nothing on
+// the window's start waits for it.
+
+#include <windows.h>
+
+namespace rescalc::win32 {
+
+class ComApartment {
+ public:
+  // Enters an apartment of `model` (COINIT_*) on the calling thread.
+  explicit ComApartment(DWORD model) noexcept;
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+  // Leaves the apartment; to be destroyed on the thread that made it.
+  ~ComApartment();
+
+  // True if the thread is in the apartment.
+  [[nodiscard]] bool ok() const noexcept { return entered_; }
+
+  // CoCreateInstance of an in-process server; E_FAIL outside an apartment.
+  HRESULT CreateInstance(REFCLSID clsid, REFIID iid, void** object) const noexcept;
+
+ private:
+  using CoInitializeExFn = HRESULT(WINAPI*)(void*, DWORD);
+  using CoUninitializeFn = void(WINAPI*)();
+  using CoCreateInstanceFn = HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, void**);
+
+  HMODULE ole32_ = nullptr;  // never freed
+  CoUninitializeFn uninitialize_ = nullptr;
+  CoCreateInstanceFn create_instance_ = nullptr;
+  bool entered_ = false;
+};
+
+}  // namespace rescalc::win32
