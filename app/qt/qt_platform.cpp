@@ -6,7 +6,9 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -70,8 +72,9 @@ void QtPlatform::StartProgram(std::u16string_view program, ShowState show) {
   const QStringList names = Candidates(program);
   const QString path = FindProgram(names, AbsolutePathDirectories());
   if (path.isEmpty()) {
-    std::vector<std::u16string> searched;
-    for (const QString& name : names) searched.push_back(name.toStdU16String());
+    std::vector<std::u16string> searched(static_cast<std::size_t>(names.size()));
+    std::transform(names.begin(), names.end(), searched.begin(),
+                   [](const QString& name) { return name.toStdU16String(); });
     throw ProgramStartError(ProgramStartError::Reason::NotFound, std::u16string(program),
                             std::move(searched));
   }
