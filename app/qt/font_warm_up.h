@@ -12,6 +12,11 @@ namespace rescalc {
 // configuration fontconfig would load for Qt, only earlier: Qt's own
 // FcInit() then finds it in place.
 //
+// Measured gain: 39.24 ms to the window's map with it, 44.69 ms without
+// (medians of one interleaved run of 30, 15 cores, Xvfb). To measure it
+// again, run tools/bench-startup-qt: its row "rescalc, no font warm-up" is
+// this program built without it, in the same run.
+//
 // fontconfig parses its files with locale-dependent functions, so the
 // program's locale must be set before this starts (setlocale in main), and
 // nothing may change it while the thread runs.

@@ -1,7 +1,6 @@
 #include "app/qt/form1.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,6 +15,7 @@
 
 #include "app/failure_message.h"
 #include "app/form_layout.h"
+#include "app/qt/push_button.h"
 #include "app/qt/qt_text.h"
 #include "app/qt/resources.h"
 #include "app/ui_text.h"
@@ -35,26 +35,6 @@ QRect PixelRect(const TwipsRect& rect) {
 
 // Where the layout puts the client area's top-left corner.
 QPoint LayoutPlace() { return {Px(kFormLeftTwips), Px(kFormTopTwips)}; }
-
-// A push button that Enter presses as well as Space, as a focused button
-// does on Windows. It never becomes the default button, so Enter in a
-// field still presses nothing.
-class PushButton final : public QPushButton {
- public:
-  using QPushButton::QPushButton;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        modifiers == Qt::NoModifier) {
-      if (!event->isAutoRepeat()) click();
-      event->accept();
-      return;
-    }
-    QPushButton::keyPressEvent(event);
-  }
-};
 
 // Moves `start` along one axis, frame of `length`, as little as needed to
 // lie within [low, low + room); against `low` when it is longer than that.

@@ -707,6 +707,10 @@ class Form1Test : public QObject {
     QVERIFY(about->isVisible());
     QTest::mouseClick(B(Command::Command5), Qt::LeftButton);
     QCOMPARE(platform_->about_window(), about);
+    // Enter on its focused button closes it, as a click does.
+    QVERIFY(about->isVisible());
+    QTest::keyClick(close, Qt::Key_Return);
+    QVERIFY(!about->isVisible());
   }
 
   void command6EndsTheEventLoop() {
