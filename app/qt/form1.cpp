@@ -36,8 +36,9 @@ QRect PixelRect(const TwipsRect& rect) {
 // Where the layout puts the client area's top-left corner.
 QPoint LayoutPlace() { return {Px(kFormLeftTwips), Px(kFormTopTwips)}; }
 
-// Moves `start` along one axis, frame of `length`, as little as needed to
-// lie within [low, low + room); against `low` when it is longer than that.
+// Along one axis: where a frame `length` long that starts at `start` goes,
+// moved as little as needed to lie within [low, low + room), or at `low`
+// when it is longer than `room`.
 int Fit(int start, int length, int low, int room) {
   return std::max(low, std::min(start, low + room - length));
 }
