@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <exception>
 #include <ostream>
 #include <string>
 
-#include "app/failure_message.h"
 #include "app/main_window.h"
 #include "tests/end_to_end_cases.h"
 #include "tests/fake_desktop.h"
@@ -49,13 +47,7 @@ TEST_P(EndToEndFault, SaysTheLiteralMessageAndChangesNothing) {
   FakeDesktop desktop;
   MainWindow window(desktop, desktop);
   Type(window, AsTexts(f.typed));
-  std::u16string message;
-  try {
-    window.Click(f.command);
-  } catch (...) {
-    message = FailureMessage(std::current_exception());
-  }
-  EXPECT_EQ(message, f.message);
+  EXPECT_EQ(MessageOf([&] { window.Click(f.command); }), f.message);
   EXPECT_EQ(Snapshot(window), AsTexts(f.typed));
   EXPECT_TRUE(desktop.shown.empty());
 }
