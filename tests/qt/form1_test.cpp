@@ -40,6 +40,7 @@
 #include "app/qt/resources.h"
 #include "app/ui_text.h"
 #include "app/version.h"
+#include "tests/end_to_end_cases.h"
 #include "tests/fake_desktop.h"
 
 using namespace rescalc;
@@ -113,6 +114,13 @@ QString ExpectedFailure(const QStringList& texts, Command command) {
     return ToQString(FailureMessage(std::current_exception()));
   }
   return {};
+}
+
+// The texts of an end-to-end row, Text1 to Text7.
+QStringList Typed(const end_to_end::TypedTexts& typed) {
+  QStringList texts;
+  for (const std::u16string_view text : typed) texts << ToQString(text);
+  return texts;
 }
 
 // A fake calculator: it appends its own name to the file "ran" beside it.
@@ -502,6 +510,12 @@ class Form1Test : public QObject {
                                       << Field::Text7 << "2.2";
     QTest::newRow("parallel leaves divider alone")
         << QStringList{"6", "3", "", "7", "", "", "1"} << par << Field::Text3 << "2";
+    // Inexact results, whose last digits tell the calculation's order of
+    // operations and the build's arithmetic apart.
+    for (const end_to_end::Calculation& row : end_to_end::kCalculations) {
+      QTest::addRow("inexact %s", row.name)
+          << Typed(row.typed) << row.command << row.written << ToQString(row.text);
+    }
   }
   void calculate() {
     QFETCH(QStringList, typed);
@@ -520,25 +534,35 @@ class Form1Test : public QObject {
     QCOMPARE(F(solved)->cursorPosition(), 0);
   }
 
+  // The message of a row with no literal is the model's own, which shows
+  // that the window passes it on unchanged; the rows with a literal also
+  // show that it is what the user is meant to read.
   void fault_data() {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<Command>("command");
-    QTest::newRow("parallel zero divisor") << QStringList{"", "2", "2", "", "", "", ""}
-                                           << Command::Command1;
+    QTest::addColumn<QString>("literal");
+    QTest::newRow("parallel zero divisor")
+        << QStringList{"", "2", "2", "", "", "", ""} << Command::Command1 << QString();
     QTest::newRow("not a number") << QStringList{"12abc", "3", "", "", "", "", ""}
-                                  << Command::Command1;
-    QTest::newRow("not a number, Chinese") << QStringList{"", "", "", "3", "1", "5千", ""}
-                                           << Command::Command2;
-    QTest::newRow("divider zero divisor") << QStringList{"1", "2", "", "1", "-1", "5", ""}
-                                          << Command::Command2;
-    QTest::newRow("divider overflow") << QStringList{"", "", "", "1e300", "1e-300", "", "1"}
-                                      << Command::Command2;
+                                  << Command::Command1 << QString();
+    QTest::newRow("not a number, Chinese")
+        << QStringList{"", "", "", "3", "1", "5千", ""} << Command::Command2 << QString();
+    QTest::newRow("divider zero divisor")
+        << QStringList{"1", "2", "", "1", "-1", "5", ""} << Command::Command2 << QString();
+    QTest::newRow("divider overflow")
+        << QStringList{"", "", "", "1e300", "1e-300", "", "1"} << Command::Command2 << QString();
+    for (const end_to_end::Fault& row : end_to_end::kFaults) {
+      QTest::addRow("literal %s", row.name)
+          << Typed(row.typed) << row.command << ToQString(row.message);
+    }
   }
   void fault() {
     QFETCH(QStringList, typed);
     QFETCH(Command, command);
-    const QString message = ExpectedFailure(typed, command);
-    QVERIFY2(!message.isEmpty(), "the row does not fail in the model");
+    QFETCH(QString, literal);
+    const QString computed = ExpectedFailure(typed, command);
+    QVERIFY2(!computed.isEmpty(), "the row does not fail in the model");
+    const QString message = literal.isEmpty() ? computed : literal;
     Show();
     TypeAll(typed);
     const QList<Box> boxes = BoxesDuring([&] { QTest::mouseClick(B(command), Qt::LeftButton); });
