@@ -1,7 +1,5 @@
 #include "app/qt/qt_platform.h"
 
-#include <algorithm>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
