@@ -1,23 +1,31 @@
 #include "app/qt/form1.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QToolTip>
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 #include "app/failure_message.h"
 #include "app/form_layout.h"
 #include "app/qt/push_button.h"
 #include "app/qt/qt_text.h"
 #include "app/qt/resources.h"
+#include "app/standard_value_text.h"
 #include "app/ui_text.h"
 
 namespace rescalc {
@@ -91,6 +99,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
         const Field field = *spec->field;
         fields_[FieldIndex(field)] = edit;
         DescribeField(field, *edit);
+        edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
           Run([&] { model_.EditFieldText(field, text.toStdU16String()); });
         });
@@ -120,8 +129,63 @@ Form1::Form1(Platform& platform, QWidget* parent)
 void Form1::DescribeField(Field field, QLineEdit& edit) {
   const std::u16string_view description = text::FieldDescription(field);
   if (description.empty()) return;
-  edit.setToolTip(ToQString(description));
   edit.setAccessibleDescription(ToQString(description));
+}
+
+std::optional<Field> Form1::FieldOf(const QObject* object) const noexcept {
+  const auto found = std::find(fields_.begin(), fields_.end(), object);
+  if (found == fields_.end()) return std::nullopt;
+  return kAllFields.at(static_cast<std::size_t>(std::distance(fields_.begin(), found)));
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ContextMenu || event->type() == QEvent::ToolTip) {
+    if (const std::optional<Field> field = FieldOf(watched)) {
+      if (event->type() == QEvent::ContextMenu) {
+        ShowFieldContextMenu(*field, static_cast<const QContextMenuEvent&>(*event));
+      } else {
+        ShowFieldToolTip(*field, static_cast<QHelpEvent&>(*event));
+      }
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Form1::ShowFieldContextMenu(Field field, const QContextMenuEvent& event) {
+  QLineEdit* edit = fieldEdit(field);
+  // As QLineEdit shows its own menu: at the event's place, deleted once
+  // it closes.
+  QMenu* menu = edit->createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  if (const std::optional<text::StandardValueMenu> standard =
+          text::StandardValueMenuFor(field, model_.FieldText(field))) {
+    const auto add_entries = [this, field](QMenu& to,
+                                           const std::vector<text::StandardValueEntry>& entries) {
+      for (const text::StandardValueEntry& entry : entries) {
+        QAction* action = to.addAction(ToQString(entry.label));
+        action->setEnabled(entry.enabled);
+        const StandardSeries series = entry.series;
+        connect(action, &QAction::triggered, this,
+                [this, field, series] { Run([&] { model_.ApplyStandardValue(field, series); }); });
+      }
+    };
+    menu->addSeparator();
+    menu->addSection(ToQString(text::kStandardValuesTitle));
+    add_entries(*menu, standard->section);
+    add_entries(*menu->addMenu(ToQString(text::kOtherSeriesTitle)), standard->others);
+  }
+  menu->popup(event.globalPos());
+}
+
+void Form1::ShowFieldToolTip(Field field, QHelpEvent& event) {
+  const std::u16string tip = text::FieldToolTip(field, model_.FieldText(field));
+  if (tip.empty()) {
+    QToolTip::hideText();
+    event.ignore();
+    return;
+  }
+  QToolTip::showText(event.globalPos(), ToQString(tip), fieldEdit(field));
 }
 
 void Form1::KeepOnScreen() {

@@ -6,12 +6,15 @@
 #include <QSize>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "app/main_window.h"
 #include "app/platform.h"
 #include "calc/field.h"
 
+class QContextMenuEvent;
+class QHelpEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -45,6 +48,9 @@ class Form1 final : public QWidget, public FieldView {
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  // A field's context menu and tooltip, which depend on the text it holds,
+  // are built as they are about to be shown.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Runs a call into the model; a failure it raises ends here, as a
@@ -54,9 +60,19 @@ class Form1 final : public QWidget, public FieldView {
 
   // Moves the window, frame and all, onto its screen's available area.
   void KeepOnScreen();
-  // What a divider field's quantity is, as its tooltip and accessible
-  // description.
+  // What a divider field's quantity is, as its accessible description;
+  // its tooltip is built when shown (ShowFieldToolTip).
   static void DescribeField(Field field, QLineEdit& edit);
+  // The field whose line edit `object` is, if it is one.
+  [[nodiscard]] std::optional<Field> FieldOf(const QObject* object) const noexcept;
+  // Qt's own context menu of the field, in Chinese, with the standard
+  // values section of a resistance field added: choosing an entry
+  // replaces the field's text through the model.
+  void ShowFieldContextMenu(Field field, const QContextMenuEvent& event);
+  // The field's tooltip for the text it holds now: its description, its
+  // number with its unit and, for a resistance, the nearest standard
+  // values. No tooltip when there is nothing to say.
+  void ShowFieldToolTip(Field field, QHelpEvent& event);
 
   MainWindow model_;
   std::array<QLineEdit*, kFieldCount> fields_{};

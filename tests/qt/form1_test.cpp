@@ -1,11 +1,15 @@
 // Form1 on the offscreen platform: the window against the layout table,
 // its focus order, typing and clicking through to the model, failures
 // shown as warning boxes, the calculator, the About window and ending,
-// the window's place on the screen and Qt's own texts in Chinese.
+// the window's place on the screen, Qt's own texts in Chinese, and the
+// standard values in a field's context menu and tooltip.
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeySequence>
@@ -14,11 +18,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <QTranslator>
 #include <exception>
 #include <functional>
 #include <limits>
@@ -32,8 +38,9 @@
 #include "app/qt/qt_text.h"
 #include "app/qt/qt_translation.h"
 #include "app/qt/resources.h"
-#include "app/version.h"
 #include "app/ui_text.h"
+#include "app/version.h"
+#include "tests/end_to_end_cases.h"
 #include "tests/fake_desktop.h"
 
 using namespace rescalc;
@@ -109,6 +116,13 @@ QString ExpectedFailure(const QStringList& texts, Command command) {
   return {};
 }
 
+// The texts of an end-to-end row, Text1 to Text7.
+QStringList Typed(const end_to_end::TypedTexts& typed) {
+  QStringList texts;
+  for (const std::u16string_view text : typed) texts << ToQString(text);
+  return texts;
+}
+
 // A fake calculator: it appends its own name to the file "ran" beside it.
 void WriteFakeCalculator(const QString& dir, const QString& name, const QByteArray& script) {
   QFile file(dir + u'/' + name);
@@ -128,19 +142,98 @@ QStringList Lines(const QString& path) {
 constexpr QByteArrayView kRecordingCalculator =
     "#!/bin/sh\necho \"${0##*/}\" >> \"${0%/*}/ran\"\n";
 
+// A menu entry's text without its access key and shortcut: "撤销(&U)\tCtrl+Z"
+// becomes "撤销".
+QString PlainText(const QAction& action) {
+  QString text = action.text().section(u'\t', 0, 0);
+  text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));
+  return text;
+}
+
 // The texts of a field's context menu, without their access keys and
-// shortcuts: "撤销(&U)\tCtrl+Z" becomes "撤销".
+// shortcuts.
 QStringList ContextMenuTexts(QLineEdit* edit) {
   const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
   QStringList texts;
   for (const QAction* action : menu->actions()) {
-    if (action->isSeparator()) continue;
-    QString text = action->text().section(u'\t', 0, 0);
-    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));
-    texts << text;
+    if (!action->isSeparator()) texts << PlainText(*action);
   }
   return texts;
 }
+
+// A menu as the user sees it, entry by entry: "—" for a separator, a
+// section's title in brackets, "其他系列 ▸" for a submenu; access keys and
+// shortcuts left out. From entry `own_from` on, the program's own, an entry
+// that cannot be chosen reads "E24 (greyed)"; Qt's edit entries before it
+// are greyed by the field's state (nothing to undo, nothing selected).
+QStringList MenuLayout(const QMenu& menu, qsizetype own_from) {
+  QStringList layout;
+  for (QAction* action : menu.actions()) {
+    // What the menu lays out: a separator after another is collapsed.
+    if (!action->isVisible() || menu.actionGeometry(action).isEmpty()) continue;
+    QString entry;
+    if (action->isSeparator()) {
+      entry = action->text().isEmpty() ? QStringLiteral("—") : u'[' + action->text() + u']';
+    } else {
+      entry = PlainText(*action);
+      if (action->menu() != nullptr) entry += QStringLiteral(" ▸");
+      if (layout.size() >= own_from && !action->isEnabled()) entry += QStringLiteral(" (greyed)");
+    }
+    layout << entry;
+  }
+  return layout;
+}
+
+// The entry of `menu` whose text is `text`, or null.
+QAction* MenuEntry(const QMenu& menu, const QString& text) {
+  for (QAction* action : menu.actions()) {
+    if (!action->isSeparator() && PlainText(*action) == text) return action;
+  }
+  return nullptr;
+}
+
+// Opens a field's context menu as a right-click in its middle does, and
+// returns the menu that pops up, or null.
+QMenu* OpenContextMenu(QLineEdit* edit) {
+  const QPoint middle = edit->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, middle, edit->mapToGlobal(middle));
+  QApplication::sendEvent(edit, &event);
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// The tooltip a field shows when the pointer rests in its middle, or
+// nothing when it shows none.
+QString ToolTipOf(QLineEdit* edit) {
+  QToolTip::hideText();
+  if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+    return QStringLiteral("<stuck>");
+  const QPoint middle = edit->rect().center();
+  QHelpEvent event(QEvent::ToolTip, middle, edit->mapToGlobal(middle));
+  QApplication::sendEvent(edit, &event);
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// Qt's Simplified Chinese texts while it lives, as the program installs
+// them at start.
+class QtChinese {
+ public:
+  QtChinese() {
+    loaded_ = translator_.load(QStringLiteral("qtbase_zh_CN"), QtTranslationsDirectory()) &&
+              QCoreApplication::installTranslator(&translator_);
+  }
+  [[nodiscard]] bool loaded() const { return loaded_; }
+
+ private:
+  QTranslator translator_;  // removes itself when destroyed
+  bool loaded_ = false;
+};
+
+// Qt's own entries of a field's context menu, in Chinese, as Qt's
+// translation spells them.
+const QStringList kEditEntries{"撤消", "重做", "—", "剪切", "复制", "粘贴", "删除", "—", "全选"};
+
+// 4k7 ∥ 10k as the parallel calculation writes it.
+const QStringList kComputedResult{"4k7", "10k", "3197.27891156463", "", "", "", ""};
 
 }  // namespace
 
@@ -318,11 +411,12 @@ class Form1Test : public QObject {
         QCOMPARE(edit->text(), ToQString(spec.caption));
         QCOMPARE(edit->accessibleName(), ToQString(FieldLabel(*spec.field)));
         QCOMPARE(edit->maxLength(), std::numeric_limits<int>::max());
-        // The divider's fields say what their quantity is.
+        // The divider's fields say what their quantity is; the tooltip is
+        // built for the field's text when it is shown (toolTip below).
         const QString description = ToQString(text::FieldDescription(*spec.field));
         QCOMPARE(description.isEmpty(), FieldIndex(*spec.field) < FieldIndex(Field::Text4));
-        QCOMPARE(edit->toolTip(), description);
         QCOMPARE(edit->accessibleDescription(), description);
+        QCOMPARE(edit->toolTip(), QString());
         break;
       }
       case ControlKind::Button: {
@@ -416,6 +510,12 @@ class Form1Test : public QObject {
                                       << Field::Text7 << "2.2";
     QTest::newRow("parallel leaves divider alone")
         << QStringList{"6", "3", "", "7", "", "", "1"} << par << Field::Text3 << "2";
+    // Inexact results, whose last digits tell the calculation's order of
+    // operations and the build's arithmetic apart.
+    for (const end_to_end::Calculation& row : end_to_end::kCalculations) {
+      QTest::addRow("inexact %s", row.name)
+          << Typed(row.typed) << row.command << row.written << ToQString(row.text);
+    }
   }
   void calculate() {
     QFETCH(QStringList, typed);
@@ -434,25 +534,35 @@ class Form1Test : public QObject {
     QCOMPARE(F(solved)->cursorPosition(), 0);
   }
 
+  // The message of a row with no literal is the model's own, which shows
+  // that the window passes it on unchanged; the rows with a literal also
+  // show that it is what the user is meant to read.
   void fault_data() {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<Command>("command");
-    QTest::newRow("parallel zero divisor") << QStringList{"", "2", "2", "", "", "", ""}
-                                           << Command::Command1;
+    QTest::addColumn<QString>("literal");
+    QTest::newRow("parallel zero divisor")
+        << QStringList{"", "2", "2", "", "", "", ""} << Command::Command1 << QString();
     QTest::newRow("not a number") << QStringList{"12abc", "3", "", "", "", "", ""}
-                                  << Command::Command1;
-    QTest::newRow("not a number, Chinese") << QStringList{"", "", "", "3", "1", "5千", ""}
-                                           << Command::Command2;
-    QTest::newRow("divider zero divisor") << QStringList{"1", "2", "", "1", "-1", "5", ""}
-                                          << Command::Command2;
-    QTest::newRow("divider overflow") << QStringList{"", "", "", "1e300", "1e-300", "", "1"}
-                                      << Command::Command2;
+                                  << Command::Command1 << QString();
+    QTest::newRow("not a number, Chinese")
+        << QStringList{"", "", "", "3", "1", "5千", ""} << Command::Command2 << QString();
+    QTest::newRow("divider zero divisor")
+        << QStringList{"1", "2", "", "1", "-1", "5", ""} << Command::Command2 << QString();
+    QTest::newRow("divider overflow")
+        << QStringList{"", "", "", "1e300", "1e-300", "", "1"} << Command::Command2 << QString();
+    for (const end_to_end::Fault& row : end_to_end::kFaults) {
+      QTest::addRow("literal %s", row.name)
+          << Typed(row.typed) << row.command << ToQString(row.message);
+    }
   }
   void fault() {
     QFETCH(QStringList, typed);
     QFETCH(Command, command);
-    const QString message = ExpectedFailure(typed, command);
-    QVERIFY2(!message.isEmpty(), "the row does not fail in the model");
+    QFETCH(QString, literal);
+    const QString computed = ExpectedFailure(typed, command);
+    QVERIFY2(!computed.isEmpty(), "the row does not fail in the model");
+    const QString message = literal.isEmpty() ? computed : literal;
     Show();
     TypeAll(typed);
     const QList<Box> boxes = BoxesDuring([&] { QTest::mouseClick(B(command), Qt::LeftButton); });
@@ -675,6 +785,167 @@ class Form1Test : public QObject {
     }
     // Still the program's own texts: the translation touches only Qt's.
     QCOMPARE(B(Command::Command4)->text(), QStringLiteral("调用CALC"));
+  }
+
+  // The context menu of a computed result: Qt's own entries, then the
+  // standard values, E24 and E96 first and the other series in a submenu.
+  // Choosing one writes its value into that field alone.
+  void standardValuesInTheContextMenu_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("inSubmenu");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("E24") << QStringLiteral("E24：3.3 kΩ（+3.2%）") << false << "3300";
+    QTest::newRow("E96") << QStringLiteral("E96：3.16 kΩ（−1.2%）") << false << "3160";
+    QTest::newRow("E192 from the submenu")
+        << QStringLiteral("E192：3.2 kΩ（+0.1%）") << true << "3200";
+  }
+  void standardValuesInTheContextMenu() {
+    QFETCH(QString, entry);
+    QFETCH(bool, inSubmenu);
+    QFETCH(QString, written);
+    const QtChinese chinese;
+    QVERIFY(chinese.loaded());
+    Show();
+    TypeAll({"4k7", "10k", "", "", "", "", ""});
+    QTest::mouseClick(B(Command::Command1), Qt::LeftButton);
+    QCOMPARE(Texts(), kComputedResult);
+
+    QMenu* menu = OpenContextMenu(F(Field::Text3));
+    QVERIFY(menu);
+    QCOMPARE(MenuLayout(*menu, kEditEntries.size()),
+             (kEditEntries + QStringList{"—", "[标准阻值]", "E24：3.3 kΩ（+3.2%）",
+                                         "E96：3.16 kΩ（−1.2%）", "其他系列 ▸"}));
+    QAction* others = MenuEntry(*menu, QStringLiteral("其他系列"));
+    QVERIFY(others && others->menu());
+    QCOMPARE(MenuLayout(*others->menu(), 0),
+             (QStringList{"E6：3.3 kΩ（+3.2%）", "E12：3.3 kΩ（+3.2%）", "E48：3.16 kΩ（−1.2%）",
+                          "E192：3.2 kΩ（+0.1%）"}));
+
+    // Chosen with the mouse, as a user does: the submenu first opens.
+    QMenu* from = menu;
+    if (inSubmenu) {
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(others).center());
+      QTRY_VERIFY(others->menu()->isVisible());
+      from = others->menu();
+    }
+    QAction* chosen = MenuEntry(*from, entry);
+    QVERIFY(chosen);
+    const QList<Box> boxes = BoxesDuring([&] {
+      QTest::mouseClick(from, Qt::LeftButton, {}, from->actionGeometry(chosen).center());
+    });
+    QCOMPARE(boxes.size(), 0);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QStringList expected = kComputedResult;
+    expected[2] = written;
+    QCOMPARE(Texts(), expected);
+  }
+
+  // A resistance field without a number that has standard values still has
+  // the section, every entry greyed out; VCC and VREF have none.
+  void standardValuesOnlyWhereThereAreSome_data() {
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("others");
+    const QStringList greyed{"—", "[标准阻值]", "E24 (greyed)", "E96 (greyed)", "其他系列 ▸"};
+    const QStringList greyed_others{"E6 (greyed)", "E12 (greyed)", "E48 (greyed)", "E192 (greyed)"};
+    QTest::newRow("R1A empty") << Field::Text1 << "" << greyed << greyed_others;
+    QTest::newRow("R1B zero") << Field::Text2 << "0" << greyed << greyed_others;
+    QTest::newRow("result negative") << Field::Text3 << "-3k3" << greyed << greyed_others;
+    QTest::newRow("R1 unreadable") << Field::Text4 << "3k3k" << greyed << greyed_others;
+    QTest::newRow("R2 in volts") << Field::Text5 << "5V" << greyed << greyed_others;
+    QTest::newRow("R2 above 1 TΩ") << Field::Text5 << "2T" << greyed << greyed_others;
+    QTest::newRow("VCC") << Field::Text6 << "12" << QStringList() << QStringList();
+    QTest::newRow("VREF") << Field::Text7 << "3V3" << QStringList() << QStringList();
+    QTest::newRow("VREF empty") << Field::Text7 << "" << QStringList() << QStringList();
+  }
+  void standardValuesOnlyWhereThereAreSome() {
+    QFETCH(Field, field);
+    QFETCH(QString, text);
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, others);
+    const QtChinese chinese;
+    QVERIFY(chinese.loaded());
+    Show();
+    Type(F(field), text);
+    QMenu* menu = OpenContextMenu(F(field));
+    QVERIFY(menu);
+    QCOMPARE(MenuLayout(*menu, kEditEntries.size()), kEditEntries + added);
+    if (!others.isEmpty()) {
+      QAction* submenu = MenuEntry(*menu, QStringLiteral("其他系列"));
+      QVERIFY(submenu && submenu->menu());
+      QCOMPARE(MenuLayout(*submenu->menu(), 0), others);
+    }
+    menu->close();
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QStringList expected(7, QString());
+    expected[int(FieldIndex(field))] = text;
+    QCOMPARE(Texts(), expected);
+  }
+
+  // A field's tooltip is built for the text it holds when it is shown: the
+  // description of a divider field, the number in engineering form with its
+  // unit, and a resistance's nearest E24 and E96 values.
+  void toolTip_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<bool>("calculate");
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("tip");
+    const QStringList none(7, QString());
+    QTest::newRow("computed result")
+        << QStringList{"4k7", "10k", "", "", "", "", ""} << true << Field::Text3
+        << "3.19727891156463 kΩ\nE24：3.3 kΩ（+3.2%）\nE96：3.16 kΩ（−1.2%）";
+    QTest::newRow("R1A typed as 4k7")
+        << QStringList{"4k7", "", "", "", "", "", ""} << false << Field::Text1
+        << "4.7 kΩ\nE24：4.7 kΩ（0%）\nE96：4.75 kΩ（+1.1%）";
+    QTest::newRow("VREF 0.5") << QStringList{"", "", "", "", "", "", "0.5"} << false << Field::Text7
+                              << "VREF：分压点的电压，即 R2 两端的电压。"
+                                 "若基准电压加在上端电阻两端（如 LM317 的输出端与调整端之间），"
+                                 "请把那只电阻填作 R2。\n500 mV";
+    QTest::newRow("VCC in Chinese units")
+        << QStringList{"", "", "", "", "", "12伏", ""} << false << Field::Text6
+        << "VCC：加在整个分压电路两端的电压。\n12 V";
+    QTest::newRow("R2 empty: its description")
+        << none << false << Field::Text5 << "R2：接在分压点与地之间的电阻（下端电阻）。";
+    QTest::newRow("R1A empty: none") << none << false << Field::Text1 << "";
+    QTest::newRow("R1B unreadable: none")
+        << QStringList{"", "3k3k", "", "", "", "", ""} << false << Field::Text2 << "";
+  }
+  void toolTip() {
+    QFETCH(QStringList, typed);
+    QFETCH(bool, calculate);
+    QFETCH(Field, field);
+    QFETCH(QString, tip);
+    Show();
+    TypeAll(typed);
+    if (calculate) QTest::mouseClick(B(Command::Command1), Qt::LeftButton);
+    QCOMPARE(ToolTipOf(F(field)), tip);
+  }
+
+  // The tooltip follows the field's text: after a standard value replaces
+  // the result, it shows that value.
+  void toolTipFollowsTheText() {
+    const QtChinese chinese;
+    QVERIFY(chinese.loaded());
+    Show();
+    TypeAll({"4k7", "10k", "", "", "", "", ""});
+    QTest::mouseClick(B(Command::Command1), Qt::LeftButton);
+    QCOMPARE(ToolTipOf(F(Field::Text3)),
+             QStringLiteral("3.19727891156463 kΩ\nE24：3.3 kΩ（+3.2%）\nE96：3.16 kΩ（−1.2%）"));
+    QMenu* menu = OpenContextMenu(F(Field::Text3));
+    QVERIFY(menu);
+    QAction* e24 = MenuEntry(*menu, QStringLiteral("E24：3.3 kΩ（+3.2%）"));
+    QVERIFY(e24);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(e24).center());
+    QCOMPARE(F(Field::Text3)->text(), QStringLiteral("3300"));
+    QCOMPARE(ToolTipOf(F(Field::Text3)),
+             QStringLiteral("3.3 kΩ\nE24：3.3 kΩ（0%）\nE96：3.32 kΩ（+0.6%）"));
+    // Typed at the end (a written value leaves the caret at its start).
+    QTest::keyClick(F(Field::Text3), Qt::Key_End);
+    Type(F(Field::Text3), QStringLiteral("0"));
+    QCOMPARE(F(Field::Text3)->text(), QStringLiteral("33000"));
+    QCOMPARE(ToolTipOf(F(Field::Text3)),
+             QStringLiteral("33 kΩ\nE24：33 kΩ（0%）\nE96：33.2 kΩ（+0.6%）"));
   }
 
   void about() {
