@@ -20,13 +20,9 @@ class MainWindowTest : public testing::Test {
   Texts Fields() const { return Snapshot(window); }
   // Clicks, expecting a failure, and returns the message a user would see.
   std::u16string FailingClick(Command command) {
-    try {
-      window.Click(command);
-    } catch (...) {
-      return FailureMessage(std::current_exception());
-    }
-    ADD_FAILURE() << "the click did not fail";
-    return {};
+    const std::optional<std::u16string> message = MessageOf([&] { window.Click(command); });
+    if (!message) ADD_FAILURE() << "the click did not fail";
+    return message.value_or(std::u16string());
   }
 
   FakeDesktop desktop;

@@ -22,13 +22,10 @@ class StandardValueActionTest : public testing::Test {
   // Applies a standard value, expecting a refusal, and returns the
   // message a user would see.
   std::u16string Refused(Field field, StandardSeries series) {
-    try {
-      window.ApplyStandardValue(field, series);
-    } catch (...) {
-      return FailureMessage(std::current_exception());
-    }
-    ADD_FAILURE() << "the standard value was applied";
-    return {};
+    const std::optional<std::u16string> message =
+        MessageOf([&] { window.ApplyStandardValue(field, series); });
+    if (!message) ADD_FAILURE() << "the standard value was applied";
+    return message.value_or(std::u16string());
   }
 
   FakeDesktop desktop;

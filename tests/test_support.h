@@ -1,8 +1,10 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 
+#include "app/failure_message.h"
 #include "calc/solve.h"
 
 namespace rescalc {
@@ -15,6 +17,18 @@ std::optional<ArithmeticFault::Reason> FaultOf(Solve solve) {
     return std::nullopt;
   } catch (const ArithmeticFault& fault) {
     return fault.reason();
+  }
+}
+
+// The message a user would see for what `call` raises, or nullopt if it
+// raised nothing.
+template <class Call>
+std::optional<std::u16string> MessageOf(Call call) {
+  try {
+    call();
+    return std::nullopt;
+  } catch (...) {
+    return FailureMessage(std::current_exception());
   }
 }
 

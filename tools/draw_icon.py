@@ -6,8 +6,8 @@ Writes
                                  32x32 2 colours, 32x32 16 colours,
                                  16x16 16 colours
   assets/icons/NxN/rescalc.png   the same artwork for the desktop icon
-                                 theme (16, 32, and 48/64 scaled up from
-                                 the 16 and 32 px pixel art)
+                                 theme (16, 32, and 48/64/128/256 scaled
+                                 up from the 16 and 32 px pixel art)
 
 The ICO is assembled by hand with struct, because PIL only writes 32-bit
 PNG-in-ICO images and the low-colour BMP-style entries are what old shells
@@ -212,7 +212,8 @@ def main():
     write_ico(ico, [(mono32, 1, MONO), (col32, 4, VGA), (col16, 4, VGA)])
     written = [ico]
     for canvas, scale, size in ((col16, 1, 16), (col32, 1, 32),
-                                (col16, 3, 48), (col32, 2, 64)):
+                                (col16, 3, 48), (col32, 2, 64),
+                                (col32, 4, 128), (col32, 8, 256)):
         path = os.path.join(ASSETS, "icons", f"{size}x{size}", "rescalc.png")
         to_png(canvas, path, scale)
         written.append(path)

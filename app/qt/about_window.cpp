@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/form_layout.h"
+#include "app/qt/push_button.h"
 #include "app/qt/qt_text.h"
 #include "app/version.h"
 #include "app/ui_text.h"
@@ -31,7 +32,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
   auto* purpose = new QLabel(ToQString(text::kAboutPurpose), this);
   purpose->setObjectName(QStringLiteral("purpose"));
 
-  auto* close = new QPushButton(ToQString(text::kCloseCaption), this);
+  auto* close = new PushButton(ToQString(text::kCloseCaption), this);
   close->setObjectName(QStringLiteral("close"));
   close->setAutoDefault(false);
   connect(close, &QPushButton::clicked, this, &QDialog::close);

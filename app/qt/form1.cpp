@@ -1,16 +1,21 @@
 #include "app/qt/form1.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 #include <exception>
 #include <limits>
 
 #include "app/failure_message.h"
 #include "app/form_layout.h"
+#include "app/qt/push_button.h"
 #include "app/qt/qt_text.h"
 #include "app/qt/resources.h"
 #include "app/ui_text.h"
@@ -28,7 +33,22 @@ QRect PixelRect(const TwipsRect& rect) {
   return QRect(Px(rect.left), Px(rect.top), Px(rect.width), Px(rect.height));
 }
 
+// Where the layout puts the client area's top-left corner.
+QPoint LayoutPlace() { return {Px(kFormLeftTwips), Px(kFormTopTwips)}; }
+
+// Along one axis: where a frame `length` long that starts at `start` goes,
+// moved as little as needed to lie within [low, low + room), or at `low`
+// when it is longer than `room`.
+int Fit(int start, int length, int low, int room) {
+  return std::max(low, std::min(start, low + room - length));
+}
+
 }  // namespace
+
+QPoint FitOnScreen(QSize frame, QPoint place, const QRect& available) noexcept {
+  return {Fit(place.x(), frame.width(), available.left(), available.width()),
+          Fit(place.y(), frame.height(), available.top(), available.height())};
+}
 
 template <class Call>
 void Form1::Run(Call&& call) noexcept {
@@ -45,12 +65,11 @@ Form1::Form1(Platform& platform, QWidget* parent)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                   Qt::WindowCloseButtonHint),
-      window_(platform, *this),
+      model_(platform, *this),
       picture_(LoadBackgroundPicture()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(ToQString(text::kProgramName));
-  setGeometry(Px(kFormLeftTwips), Px(kFormTopTwips), Px(kClientWidthTwips),
-              Px(kClientHeightTwips));
+  setGeometry(QRect(LayoutPlace(), QSize(Px(kClientWidthTwips), Px(kClientHeightTwips))));
   setFixedSize(size());
   // paintEvent covers every pixel, so Qt need not clear the window first.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -61,7 +80,6 @@ Form1::Form1(Platform& platform, QWidget* parent)
     switch (spec->kind) {
       case ControlKind::Label: {
         auto* label = new QLabel(ToQString(spec->caption), this);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // A label paints its own plain background over the picture.
         label->setAutoFillBackground(true);
         control = label;
@@ -72,20 +90,21 @@ Form1::Form1(Platform& platform, QWidget* parent)
         edit->setMaxLength(std::numeric_limits<int>::max());
         const Field field = *spec->field;
         fields_[FieldIndex(field)] = edit;
+        DescribeField(field, *edit);
         connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
-          Run([&] { window_.EditFieldText(field, text.toStdU16String()); });
+          Run([&] { model_.EditFieldText(field, text.toStdU16String()); });
         });
         control = edit;
         break;
       }
       case ControlKind::Button: {
-        auto* button = new QPushButton(ToQString(spec->caption), this);
+        auto* button = new PushButton(ToQString(spec->caption), this);
         button->setAutoDefault(false);
         button->setDefault(false);
         const Command command = *spec->command;
         buttons_[CommandIndex(command)] = button;
         connect(button, &QPushButton::clicked, this,
-                [this, command] { Run([&] { window_.Click(command); }); });
+                [this, command] { Run([&] { model_.Click(command); }); });
         control = button;
         break;
       }
@@ -98,6 +117,26 @@ Form1::Form1(Platform& platform, QWidget* parent)
   fieldEdit(Field::Text1)->setFocus();
 }
 
+void Form1::DescribeField(Field field, QLineEdit& edit) {
+  const std::u16string_view description = text::FieldDescription(field);
+  if (description.empty()) return;
+  edit.setToolTip(ToQString(description));
+  edit.setAccessibleDescription(ToQString(description));
+}
+
+void Form1::KeepOnScreen() {
+  // The screen the layout's place lies on, or the window's own.
+  const QScreen* target = QGuiApplication::screenAt(LayoutPlace());
+  if (target == nullptr) target = screen();
+  if (target == nullptr) return;
+  // The frame's offset from the client area, as far as it is known yet.
+  const QPoint border = geometry().topLeft() - frameGeometry().topLeft();
+  const QPoint frame_place =
+      FitOnScreen(frameGeometry().size(), LayoutPlace() - border, target->availableGeometry());
+  const QPoint client = frame_place + border;
+  if (client != geometry().topLeft()) setGeometry(QRect(client, size()));
+}
+
 void Form1::ShowFieldText(Field field, const std::u16string& text) {
   QLineEdit* edit = fields_[FieldIndex(field)];
   edit->setText(ToQString(text));
@@ -108,10 +147,21 @@ void Form1::ShowFieldText(Field field, const std::u16string& text) {
 
 void Form1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (!event->spontaneous() && !fitted_with_frame_) KeepOnScreen();
   // The load handler runs once, before the window first appears.
   if (!loaded_) {
     loaded_ = true;
-    Run([this] { window_.Load(); });
+    Run([this] { model_.Load(); });
+  }
+}
+
+void Form1::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // The window manager frames the window after it is shown: once, fit it
+  // again with the frame's real size. Later moves are the user's own.
+  if (!fitted_with_frame_ && isVisible() && frameGeometry() != geometry()) {
+    fitted_with_frame_ = true;
+    KeepOnScreen();
   }
 }
 

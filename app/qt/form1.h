@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 #include <array>
 #include <string>
@@ -13,6 +16,13 @@ class QLineEdit;
 class QPushButton;
 
 namespace rescalc {
+
+// Where a window whose frame is `frame` big goes, as the top-left corner of
+// its frame: at `place`, where the layout puts it, when the whole frame fits
+// within `available` (the screen less its panels); otherwise moved as little
+// as needed to fit, and against the top-left corner of `available` where it
+// is larger than that.
+[[nodiscard]] QPoint FitOnScreen(QSize frame, QPoint place, const QRect& available) noexcept;
 
 // Form1 in Qt Widgets: the controls of the layout table at their places
 // over the background picture. It shows the model's fields, forwards the
@@ -29,11 +39,12 @@ class Form1 final : public QWidget, public FieldView {
   [[nodiscard]] QPushButton* commandButton(Command command) const noexcept {
     return buttons_.at(CommandIndex(command));
   }
-  [[nodiscard]] const MainWindow& model() const noexcept { return window_; }
+  [[nodiscard]] const MainWindow& model() const noexcept { return model_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   // Runs a call into the model; a failure it raises ends here, as a
@@ -41,11 +52,20 @@ class Form1 final : public QWidget, public FieldView {
   template <class Call>
   void Run(Call&& call) noexcept;
 
-  MainWindow window_;
+  // Moves the window, frame and all, onto its screen's available area.
+  void KeepOnScreen();
+  // What a divider field's quantity is, as its tooltip and accessible
+  // description.
+  static void DescribeField(Field field, QLineEdit& edit);
+
+  MainWindow model_;
   std::array<QLineEdit*, kFieldCount> fields_{};
   std::array<QPushButton*, kCommandCount> buttons_{};
   QImage picture_;
   bool loaded_ = false;
+  // Whether the window was fitted onto the screen with its frame's real
+  // size, which the window manager tells only once it has framed it.
+  bool fitted_with_frame_ = false;
 };
 
 }  // namespace rescalc

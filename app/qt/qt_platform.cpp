@@ -1,12 +1,16 @@
 #include "app/qt/qt_platform.h"
 
-#include <algorithm>
-
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/qt/about_window.h"
@@ -14,6 +18,11 @@
 
 namespace rescalc {
 namespace {
+
+// The desktop calculators looked for on PATH, in order of preference.
+constexpr std::array<std::string_view, 7> kLinuxCalculators{
+    "gnome-calculator", "kcalc", "qalculate-qt", "qalculate-gtk",
+    "galculator", "mate-calc", "xcalc"};
 
 // The programs that stand for `program` here: the Windows calculator the
 // model asks for becomes whichever desktop calculator is installed.
@@ -24,6 +33,30 @@ QStringList Candidates(std::u16string_view program) {
     names.append(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
   }
   return names;
+}
+
+// The directories of PATH that name a place of their own. A relative entry
+// (".", "bin") or an empty one, which means the current directory, is left
+// out: a program planted in whatever directory the program was started
+// from must never be run in the calculator's place.
+QStringList AbsolutePathDirectories() {
+  QStringList dirs;
+  const QString path = QString::fromLocal8Bit(qgetenv("PATH"));
+  for (const QString& dir : path.split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
+    if (QDir::isAbsolutePath(dir)) dirs.append(dir);
+  }
+  return dirs;
+}
+
+// The first of `names` found as an executable file in `dirs`, or empty.
+QString FindProgram(const QStringList& names, const QStringList& dirs) {
+  // With no directory, findExecutable would search PATH itself.
+  if (dirs.isEmpty()) return {};
+  for (const QString& name : names) {
+    QString path = QStandardPaths::findExecutable(name, dirs);
+    if (!path.isEmpty()) return path;
+  }
+  return {};
 }
 
 }  // namespace
@@ -37,11 +70,7 @@ void QtPlatform::StartProgram(std::u16string_view program, ShowState show) {
   static_cast<void>(show);
 
   const QStringList names = Candidates(program);
-  QString path;
-  for (const QString& name : names) {
-    path = QStandardPaths::findExecutable(name);
-    if (!path.isEmpty()) break;
-  }
+  const QString path = FindProgram(names, AbsolutePathDirectories());
   if (path.isEmpty()) {
     std::vector<std::u16string> searched(static_cast<std::size_t>(names.size()));
     std::transform(names.begin(), names.end(), searched.begin(),

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
 #include <memory>
-#include <span>
 #include <string_view>
 
 #include "app/platform.h"
@@ -10,11 +8,6 @@
 class QWidget;
 
 namespace rescalc {
-
-// The desktop calculators looked for on PATH, in order of preference.
-inline constexpr std::array<std::string_view, 7> kLinuxCalculators{
-    "gnome-calculator", "kcalc", "qalculate-qt", "qalculate-gtk",
-    "galculator", "mate-calc", "xcalc"};
 
 // What the window model asks of a Linux desktop, done with Qt.
 class QtPlatform final : public Platform {

@@ -4,9 +4,9 @@
 #
 # Usage: validate.sh <file.desktop> <configured file.metainfo.xml>
 #
-# Fails on any error or warning from either validator, on any hint from
-# desktop-file-validate (a clean entry makes it print nothing), and when the
-# two files do not belong together.
+# Fails on any issue from either validator (appstreamcli's pedantic notes
+# included; desktop-file-validate prints nothing for a clean entry), and
+# when the two files do not belong together.
 set -uo pipefail
 
 if [ $# -ne 2 ]; then
@@ -43,16 +43,15 @@ if [ $rc -ne 0 ] || [ -n "$out" ]; then
   fail "desktop-file-validate reported problems in $desktop (exit $rc)"
 fi
 
-# appstreamcli exits non-zero on errors; also treat warnings as failures.
-# Infos and pedantic notes (for instance tags newer than the installed
-# AppStream knows) are shown but allowed.
-out=$(appstreamcli validate --no-net "$metainfo" 2>&1)
+# appstreamcli exits non-zero on errors only: any issue it reports, down
+# to its pedantic notes, fails here.
+out=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1)
 rc=$?
 printf '%s\n' "$out"
 if [ $rc -ne 0 ]; then
   fail "appstreamcli validate failed on $metainfo (exit $rc)"
-elif printf '%s\n' "$out" | grep -qE '^ *[EW]: '; then
-  fail "appstreamcli validate reported errors or warnings in $metainfo"
+elif printf '%s\n' "$out" | grep -qE '^ *[EWIP]: '; then
+  fail "appstreamcli validate --pedantic reported issues in $metainfo"
 fi
 
 # The metainfo must launch this very desktop entry.

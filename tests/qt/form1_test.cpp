@@ -1,6 +1,7 @@
 // Form1 on the offscreen platform: the window against the layout table,
 // its focus order, typing and clicking through to the model, failures
-// shown as warning boxes, the calculator, the About window and ending.
+// shown as warning boxes, the calculator, the About window and ending,
+// the window's place on the screen and Qt's own texts in Chinese.
 
 #include <QApplication>
 #include <QDir>
@@ -10,8 +11,11 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +30,7 @@
 #include "app/qt/form1.h"
 #include "app/qt/qt_platform.h"
 #include "app/qt/qt_text.h"
+#include "app/qt/qt_translation.h"
 #include "app/qt/resources.h"
 #include "app/version.h"
 #include "app/ui_text.h"
@@ -42,6 +47,7 @@ struct Box {
   QString title;
   QString text;
   QMessageBox::Icon icon;
+  QStringList buttons;
 };
 
 // Runs `action`; every message box it opens is recorded and closed, as a
@@ -52,7 +58,9 @@ QList<Box> BoxesDuring(const std::function<void()>& action) {
   closer.setInterval(5);
   QObject::connect(&closer, &QTimer::timeout, [&boxes] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      boxes.append({box->windowTitle(), box->text(), box->icon()});
+      QStringList buttons;
+      for (const QAbstractButton* button : box->buttons()) buttons << button->text();
+      boxes.append({box->windowTitle(), box->text(), box->icon(), buttons});
       box->close();
     }
   });
@@ -120,6 +128,20 @@ QStringList Lines(const QString& path) {
 constexpr QByteArrayView kRecordingCalculator =
     "#!/bin/sh\necho \"${0##*/}\" >> \"${0%/*}/ran\"\n";
 
+// The texts of a field's context menu, without their access keys and
+// shortcuts: "撤销(&U)\tCtrl+Z" becomes "撤销".
+QStringList ContextMenuTexts(QLineEdit* edit) {
+  const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+  QStringList texts;
+  for (const QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
+    QString text = action->text().section(u'\t', 0, 0);
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));
+    texts << text;
+  }
+  return texts;
+}
+
 }  // namespace
 
 class Form1Test : public QObject {
@@ -172,12 +194,71 @@ class Form1Test : public QObject {
     QCOMPARE(form_->size(), client);
     QCOMPARE(form_->minimumSize(), client);
     QCOMPARE(form_->maximumSize(), client);
-    QCOMPARE(form_->pos(), QPoint(TwipsToPixels(kFormLeftTwips, 96),
-                                  TwipsToPixels(kFormTopTwips, 96)));
     QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size() ==
             qsizetype(FormControls().size()));
 
+  }
+
+  // Where a frame goes: where the layout puts it when it fits, else moved
+  // as little as needed, in logical pixels at scale 1 and at scale 2.
+  void fitOnScreen_data() {
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("placed");
+    const QSize frame(480, 410);
+    const QPoint layout(422, 340);
+    QTest::newRow("1600x1200 at scale 1: fits") << frame << layout << QRect(0, 0, 1600, 1200)
+                                                << layout;
+    QTest::newRow("1600x1200 at scale 2: both ways") << frame << layout << QRect(0, 0, 800, 600)
+                                                     << QPoint(320, 190);
+    QTest::newRow("1920x1080 at scale 2: only upwards") << frame << layout << QRect(0, 0, 960, 540)
+                                                        << QPoint(422, 130);
+    QTest::newRow("exactly fits") << frame << QPoint(320, 190) << QRect(0, 0, 800, 600)
+                                  << QPoint(320, 190);
+    QTest::newRow("one pixel over") << frame << QPoint(321, 191) << QRect(0, 0, 800, 600)
+                                    << QPoint(320, 190);
+    QTest::newRow("panels at top and left") << frame << QPoint(0, 0) << QRect(48, 32, 752, 568)
+                                            << QPoint(48, 32);
+    QTest::newRow("screen smaller than the frame") << frame << layout << QRect(10, 20, 400, 300)
+                                                   << QPoint(10, 20);
+    QTest::newRow("screen left of the primary") << frame << QPoint(-100, 900)
+                                                << QRect(-1280, 0, 1280, 1024)
+                                                << QPoint(-480, 614);
+  }
+  void fitOnScreen() {
+    QFETCH(QSize, frame);
+    QFETCH(QPoint, place);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, placed);
+    QCOMPARE(FitOnScreen(frame, place, available), placed);
+  }
+
+  // On the test's screen (1600 x 1200, tests/qt/screen-1600x1200.json):
+  // at scale 1 the window is where the layout puts it; at scale 2 the
+  // layout's place would leave its bottom-right beyond the screen.
+  void staysOnScreen() {
+    const QPoint layout(TwipsToPixels(kFormLeftTwips, 96), TwipsToPixels(kFormTopTwips, 96));
+    const QRect available = form_->screen()->availableGeometry();
+    Show();
+    const QRect frame = form_->frameGeometry();
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 beyond %5x%6")
+                                                      .arg(frame.x()).arg(frame.y())
+                                                      .arg(frame.width()).arg(frame.height())
+                                                      .arg(available.width())
+                                                      .arg(available.height())));
+    const QRect at_layout = frame.translated(layout - form_->geometry().topLeft());
+    // The screen is chosen so that scale 2 needs the move.
+    QCOMPARE(available.contains(at_layout), form_->devicePixelRatioF() < 1.5);
+    if (available.contains(at_layout)) {
+      QCOMPARE(form_->geometry().topLeft(), layout);
+    } else {
+      // Moved no further than needed: against the edge it went past.
+      if (at_layout.right() > available.right()) QCOMPARE(frame.right(), available.right());
+      if (at_layout.bottom() > available.bottom()) QCOMPARE(frame.bottom(), available.bottom());
+    }
+    QCOMPARE(form_->size(), QSize(474, 382));
   }
 
   // The window icon is the artwork of the icon theme's PNGs, pixel for pixel.
@@ -225,6 +306,8 @@ class Form1Test : public QObject {
         QCOMPARE(label->text(), ToQString(spec.caption));
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         QVERIFY(label->autoFillBackground());
+        // The toolkit's own alignment, like every other default.
+        QCOMPARE(label->alignment(), QLabel().alignment());
         break;
       }
       case ControlKind::TextField: {
@@ -235,6 +318,11 @@ class Form1Test : public QObject {
         QCOMPARE(edit->text(), ToQString(spec.caption));
         QCOMPARE(edit->accessibleName(), ToQString(FieldLabel(*spec.field)));
         QCOMPARE(edit->maxLength(), std::numeric_limits<int>::max());
+        // The divider's fields say what their quantity is.
+        const QString description = ToQString(text::FieldDescription(*spec.field));
+        QCOMPARE(description.isEmpty(), FieldIndex(*spec.field) < FieldIndex(Field::Text4));
+        QCOMPARE(edit->toolTip(), description);
+        QCOMPARE(edit->accessibleDescription(), description);
         break;
       }
       case ControlKind::Button: {
@@ -386,6 +474,106 @@ class Form1Test : public QObject {
     QCOMPARE(Texts(), QStringList(7, QString()));
   }
 
+  // Enter presses the focused button, as Space does; in a field it presses
+  // nothing, since no button is the default.
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::NoModifier);
+  }
+  void enterPressesTheFocusedButton() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    Show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    TypeAll({"6", "3", "", "", "", "", ""});
+
+    // In a field, with every button unfocused, Enter presses nothing.
+    if (key != Qt::Key_Space) {
+      for (Field f : kAllFields) {
+        F(f)->setFocus();
+        const QList<Box> boxes = BoxesDuring([&] { QTest::keyClick(F(f), Qt::Key(key), modifiers); });
+        QCOMPARE(boxes.size(), 0);
+        QCOMPARE(Texts(), (QStringList{"6", "3", "", "", "", "", ""}));
+      }
+    }
+
+    B(Command::Command1)->setFocus();
+    QTest::keyClick(B(Command::Command1), Qt::Key(key), modifiers);
+    QCOMPARE(Texts(), (QStringList{"6", "3", "2", "", "", "", ""}));
+    B(Command::Command3)->setFocus();
+    QTest::keyClick(B(Command::Command3), Qt::Key(key), modifiers);
+    QCOMPARE(Texts(), QStringList(7, QString()));
+    // Pressing it did not make it the default button.
+    for (Command c : kAllCommands) QVERIFY(!B(c)->isDefault());
+  }
+
+  // Only absolute PATH directories are searched: "." and an empty entry
+  // both mean the current directory, where anyone may have left a program
+  // of the calculator's name.
+  void calculatorNotTakenFromTheCurrentDirectory_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("dot first") << QStringLiteral(".:%1") << true;
+    QTest::newRow("empty entry first") << QStringLiteral(":%1") << true;
+    QTest::newRow("dot, empty and relative") << QStringLiteral(".::bin:./:%1") << true;
+    QTest::newRow("none installed") << QStringLiteral(".::%1") << false;
+  }
+  void calculatorNotTakenFromTheCurrentDirectory() {
+    QFETCH(QString, path);
+    QFETCH(bool, installed);
+    QTemporaryDir here;
+    QTemporaryDir system;
+    QVERIFY(here.isValid() && system.isValid());
+    // The planted one would be found first on such a PATH.
+    WriteFakeCalculator(here.path(), QStringLiteral("gnome-calculator"),
+                        kRecordingCalculator.toByteArray());
+    QVERIFY(QDir(here.path()).mkdir(QStringLiteral("bin")));
+    WriteFakeCalculator(here.path() + QStringLiteral("/bin"), QStringLiteral("gnome-calculator"),
+                        kRecordingCalculator.toByteArray());
+    if (installed) {
+      WriteFakeCalculator(system.path(), QStringLiteral("xcalc"), kRecordingCalculator.toByteArray());
+    }
+    qputenv("PATH", path.arg(system.path()).toLocal8Bit());
+    const QString saved_cwd = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(here.path()));
+
+    Show();
+    const QList<Box> boxes =
+        BoxesDuring([&] { QTest::mouseClick(B(Command::Command4), Qt::LeftButton); });
+    if (installed) {
+      QCOMPARE(boxes.size(), 0);
+      QTRY_COMPARE_WITH_TIMEOUT(Lines(system.path() + QStringLiteral("/ran")),
+                                QStringList{"xcalc"}, 10000);
+    } else {
+      QCOMPARE(boxes.size(), 1);
+    }
+    QTest::qWait(200);
+    QVERIFY(QDir::setCurrent(saved_cwd));
+    QCOMPARE(Lines(here.path() + QStringLiteral("/ran")), QStringList());
+    QCOMPARE(Lines(here.path() + QStringLiteral("/bin/ran")), QStringList());
+  }
+
+  // With no calculator installed, the message names the programs looked
+  // for, not the Windows program the model asks for.
+  void calculatorNotFoundNamesTheLinuxCalculators() {
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    qputenv("PATH", empty.path().toLocal8Bit());
+    Show();
+    const QList<Box> boxes =
+        BoxesDuring([&] { QTest::mouseClick(B(Command::Command4), Qt::LeftButton); });
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(!boxes[0].text.contains(QStringLiteral("calc.exe"), Qt::CaseInsensitive),
+             qPrintable(boxes[0].text));
+    for (const char* name : {"gnome-calculator", "kcalc", "galculator", "xcalc"}) {
+      QVERIFY2(boxes[0].text.contains(QLatin1String(name)), qPrintable(boxes[0].text));
+    }
+    QVERIFY2(boxes[0].text.contains(QStringLiteral("安装")), qPrintable(boxes[0].text));
+  }
+
   void calculator_data() {
     QTest::addColumn<QStringList>("installed");
     QTest::addColumn<QString>("started");
@@ -460,6 +648,35 @@ class Form1Test : public QObject {
     QCOMPARE(Texts(), (QStringList{"6", "3", "", "", "", "", ""}));
   }
 
+  // Without Qt's translation the program still runs, with Qt's English
+  // texts; with it, Qt's own texts (a message box's button, a field's
+  // context menu) are Chinese. The Chinese half needs Debian's
+  // qt6-translations-l10n, which the test set-up installs.
+  void qtTextsInChinese() {
+    QTemporaryDir nowhere;
+    QVERIFY(nowhere.isValid());
+    QVERIFY(!InstallQtTranslation(nowhere.path()));
+    Show();
+    TypeAll({"", "2", "2", "", "", "", ""});
+    const auto box_buttons = [this] {
+      const QList<Box> boxes =
+          BoxesDuring([&] { QTest::mouseClick(B(Command::Command1), Qt::LeftButton); });
+      return boxes.size() == 1 ? boxes[0].buttons : QStringList{QStringLiteral("<no box>")};
+    };
+    QCOMPARE(box_buttons(), QStringList{"OK"});
+    QVERIFY(ContextMenuTexts(F(Field::Text1)).contains(QStringLiteral("Select All")));
+
+    QVERIFY2(InstallQtTranslation(QtTranslationsDirectory()),
+             qPrintable(QtTranslationsDirectory() + QStringLiteral("/qtbase_zh_CN.qm")));
+    QCOMPARE(box_buttons(), QStringList{"确定"});
+    const QStringList menu = ContextMenuTexts(F(Field::Text1));
+    for (const char* text : {"撤消", "重做", "剪切", "复制", "粘贴", "删除", "全选"}) {
+      QVERIFY2(menu.contains(QString::fromUtf8(text)), qPrintable(menu.join(u' ')));
+    }
+    // Still the program's own texts: the translation touches only Qt's.
+    QCOMPARE(B(Command::Command4)->text(), QStringLiteral("调用CALC"));
+  }
+
   void about() {
     Show();
     QVERIFY(!platform_->about_window());
@@ -488,6 +705,10 @@ class Form1Test : public QObject {
     QVERIFY(about->isVisible());
     QTest::mouseClick(B(Command::Command5), Qt::LeftButton);
     QCOMPARE(platform_->about_window(), about);
+    // Enter on its focused button closes it, as a click does.
+    QVERIFY(about->isVisible());
+    QTest::keyClick(close, Qt::Key_Return);
+    QVERIFY(!about->isVisible());
   }
 
   void command6EndsTheEventLoop() {
