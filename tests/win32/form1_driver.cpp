@@ -14,7 +14,10 @@
 //   form1_driver resources   RESCALC_EXE ICON PICTURE LICENSE
 //
 // Expected values come from the layout table and, where a result or a
-// message is computed, from the same core code the program links.
+// message is computed, from the same core code the program links; beside
+// those, rows whose expected texts are literals (tests/end_to_end_cases.h
+// and the driver's own), so that a difference between the core as the
+// tests build it and as the program runs it shows too.
 
 #include <windows.h>
 #include <commctrl.h>
@@ -42,6 +45,7 @@
 #include "app/win32/resource.h"
 #include "calc/field_value.h"
 #include "calc/solve.h"
+#include "tests/end_to_end_cases.h"
 #include "tests/win32/menu_reader.h"
 
 namespace {
@@ -1112,6 +1116,21 @@ void CheckFields(const App& app, const Texts& want, const std::wstring& what) {
   }
 }
 
+// Types each field's text as the keyboard does, a character at a time
+// into the emptied field (each WM_CHAR is handled before the next is
+// sent), so that the model gets the text through EN_CHANGE.
+void Type(const App& app, const std::array<std::u16string_view, rescalc::kFieldCount>& texts) {
+  for (const Field field : rescalc::kAllFields) {
+    const HWND control = app.FieldControl(field);
+    SetText(control, L"");
+    DWORD_PTR result = 0;
+    for (const char16_t c : texts[rescalc::FieldIndex(field)]) {
+      Check(SendMessageTimeoutW(control, WM_CHAR, c, 1, SMTO_ABORTIFHUNG, 5000, &result) != 0,
+            L"typing into " + W(rescalc::ControlFor(field).name) + L" timed out");
+    }
+  }
+}
+
 void TestContextMenu(const std::wstring& exe) {
   App app(exe);
   if (!app.ok()) return;
@@ -1361,22 +1380,74 @@ void TestCalculations(const std::wstring& exe) {
   const std::wstring two_thirds = Written(rescalc::SolveParallel(1, 2, 0));
 
   const std::vector<CalculationCase> cases{
-      {L"parallel: result", Command::Command1, {L"6", L"3", L"", L"", L"", L"", L""}, {L"6", L"3", L"2", L"", L"", L"", L""}},
-      {L"parallel: R1A", Command::Command1, {L"", L"3", L"2", L"", L"", L"", L""}, {L"6", L"3", L"2", L"", L"", L"", L""}},
-      {L"parallel: negative R1A", Command::Command1, {L"", L"2", L"3", L"", L"", L"", L""}, {L"-6", L"2", L"3", L"", L"", L"", L""}},
-      {L"parallel: R1B", Command::Command1, {L"6", L"", L"2", L"", L"", L"", L""}, {L"6", L"3", L"2", L"", L"", L"", L""}},
-      {L"parallel: exact 0.75", Command::Command1, {L"1", L"3", L"", L"", L"", L"", L""}, {L"1", L"3", L"0.75", L"", L"", L"", L""}},
-      {L"parallel: 15 digits", Command::Command1, {L"1", L"2", L"", L"", L"", L"", L""}, {L"1", L"2", two_thirds, L"", L"", L"", L""}},
-      {L"parallel: units and multipliers", Command::Command1, {L"6kΩ", L"3k", L"", L"", L"", L"", L""}, {L"6kΩ", L"3k", L"2000", L"", L"", L"", L""}},
-      {L"parallel: full-width digits", Command::Command1, {L"６", L"３", L"", L"", L"", L"", L""}, {L"６", L"３", L"2", L"", L"", L"", L""}},
-      {L"parallel: a 40001-character field", Command::Command1, {long_six, L"3", L"", L"", L"", L"", L""}, {long_six, L"3", L"2", L"", L"", L"", L""}},
-      {L"parallel leaves the divider alone", Command::Command1, {L"6", L"3", L"", L"1", L"2", L"3", L"4"}, {L"6", L"3", L"2", L"1", L"2", L"3", L"4"}},
-      {L"divider: VCC", Command::Command2, {L"", L"", L"", L"3", L"1", L"", L"1.25"}, {L"", L"", L"", L"3", L"1", L"5", L"1.25"}},
-      {L"divider: VREF", Command::Command2, {L"", L"", L"", L"3", L"1", L"5", L""}, {L"", L"", L"", L"3", L"1", L"5", L"1.25"}},
-      {L"divider: R1", Command::Command2, {L"", L"", L"", L"", L"1", L"5", L"1.25"}, {L"", L"", L"", L"3", L"1", L"5", L"1.25"}},
-      {L"divider: R2", Command::Command2, {L"", L"", L"", L"3", L"", L"5", L"1.25"}, {L"", L"", L"", L"3", L"1", L"5", L"1.25"}},
-      {L"divider leaves the parallel group alone", Command::Command2, {L"7", L"8", L"9", L"3", L"1", L"", L"1.25"}, {L"7", L"8", L"9", L"3", L"1", L"5", L"1.25"}},
-      {L"clear", Command::Command3, {L"1", L"2", L"3", L"4", L"5", L"6", L"7"}, {L"", L"", L"", L"", L"", L"", L""}},
+      {L"parallel: result",
+       Command::Command1,
+       {L"6", L"3", L"", L"", L"", L"", L""},
+       {L"6", L"3", L"2", L"", L"", L"", L""}},
+      {L"parallel: R1A",
+       Command::Command1,
+       {L"", L"3", L"2", L"", L"", L"", L""},
+       {L"6", L"3", L"2", L"", L"", L"", L""}},
+      {L"parallel: negative R1A",
+       Command::Command1,
+       {L"", L"2", L"3", L"", L"", L"", L""},
+       {L"-6", L"2", L"3", L"", L"", L"", L""}},
+      {L"parallel: R1B",
+       Command::Command1,
+       {L"6", L"", L"2", L"", L"", L"", L""},
+       {L"6", L"3", L"2", L"", L"", L"", L""}},
+      {L"parallel: exact 0.75",
+       Command::Command1,
+       {L"1", L"3", L"", L"", L"", L"", L""},
+       {L"1", L"3", L"0.75", L"", L"", L"", L""}},
+      {L"parallel: 15 digits",
+       Command::Command1,
+       {L"1", L"2", L"", L"", L"", L"", L""},
+       {L"1", L"2", two_thirds, L"", L"", L"", L""}},
+      {L"parallel: 15 digits, literal",
+       Command::Command1,
+       {L"1", L"2", L"", L"", L"", L"", L""},
+       {L"1", L"2", L"0.666666666666667", L"", L"", L"", L""}},
+      {L"parallel: units and multipliers",
+       Command::Command1,
+       {L"6kΩ", L"3k", L"", L"", L"", L"", L""},
+       {L"6kΩ", L"3k", L"2000", L"", L"", L"", L""}},
+      {L"parallel: full-width digits",
+       Command::Command1,
+       {L"６", L"３", L"", L"", L"", L"", L""},
+       {L"６", L"３", L"2", L"", L"", L"", L""}},
+      {L"parallel: a 40001-character field",
+       Command::Command1,
+       {long_six, L"3", L"", L"", L"", L"", L""},
+       {long_six, L"3", L"2", L"", L"", L"", L""}},
+      {L"parallel leaves the divider alone",
+       Command::Command1,
+       {L"6", L"3", L"", L"1", L"2", L"3", L"4"},
+       {L"6", L"3", L"2", L"1", L"2", L"3", L"4"}},
+      {L"divider: VCC",
+       Command::Command2,
+       {L"", L"", L"", L"3", L"1", L"", L"1.25"},
+       {L"", L"", L"", L"3", L"1", L"5", L"1.25"}},
+      {L"divider: VREF",
+       Command::Command2,
+       {L"", L"", L"", L"3", L"1", L"5", L""},
+       {L"", L"", L"", L"3", L"1", L"5", L"1.25"}},
+      {L"divider: R1",
+       Command::Command2,
+       {L"", L"", L"", L"", L"1", L"5", L"1.25"},
+       {L"", L"", L"", L"3", L"1", L"5", L"1.25"}},
+      {L"divider: R2",
+       Command::Command2,
+       {L"", L"", L"", L"3", L"", L"5", L"1.25"},
+       {L"", L"", L"", L"3", L"1", L"5", L"1.25"}},
+      {L"divider leaves the parallel group alone",
+       Command::Command2,
+       {L"7", L"8", L"9", L"3", L"1", L"", L"1.25"},
+       {L"7", L"8", L"9", L"3", L"1", L"5", L"1.25"}},
+      {L"clear",
+       Command::Command3,
+       {L"1", L"2", L"3", L"4", L"5", L"6", L"7"},
+       {L"", L"", L"", L"", L"", L"", L""}},
   };
   for (const CalculationCase& c : cases) {
     app.SetFields(c.before);
@@ -1392,7 +1463,9 @@ void TestCalculations(const std::wstring& exe) {
   // Faults: the warning box with the core's message, then every field as it was.
   const std::wstring not_a_number = L"abc1😀";
   const std::vector<FaultCase> faults{
-      {L"parallel: R1A·R1B overflows", Command::Command1, {L"1e300", L"1e300", L"", L"4", L"5", L"6", L"7"},
+      {L"parallel: R1A·R1B overflows",
+       Command::Command1,
+       {L"1e300", L"1e300", L"", L"4", L"5", L"6", L"7"},
        MessageFor([] {
          try {
            (void)rescalc::SolveParallel(1e300, 1e300, 0);
@@ -1400,7 +1473,9 @@ void TestCalculations(const std::wstring& exe) {
            throw rescalc::CalculationFault(fault, rescalc::Calculation::Parallel, Field::Text3, {Field::Text3});
          }
        })},
-      {L"divider: zero divisor", Command::Command2, {L"1", L"2", L"3", L"3", L"", L"5", L"5"},
+      {L"divider: zero divisor",
+       Command::Command2,
+       {L"1", L"2", L"3", L"3", L"", L"5", L"5"},
        MessageFor([] {
          try {
            (void)rescalc::SolveDivider(3, 0, 5, 5);
@@ -1408,7 +1483,9 @@ void TestCalculations(const std::wstring& exe) {
            throw rescalc::CalculationFault(fault, rescalc::Calculation::Divider, Field::Text5, {Field::Text5});
          }
        })},
-      {L"parallel: not a number, quoted back exactly", Command::Command1, {not_a_number, L"3", L"", L"", L"", L"", L""},
+      {L"parallel: not a number, quoted back exactly",
+       Command::Command1,
+       {not_a_number, L"3", L"", L"", L"", L"", L""},
        MessageFor([&] {
          const std::u16string text(not_a_number.begin(), not_a_number.end());
          try {
@@ -1417,6 +1494,27 @@ void TestCalculations(const std::wstring& exe) {
            throw rescalc::FieldInputError(Field::Text1, error, text);
          }
        })},
+      // The same three as the user reads them, and a long text cut to
+      // twenty characters (the surrogate pair counts as one).
+      {L"parallel: R1A·R1B overflows, literal",
+       Command::Command1,
+       {L"1e300", L"1e300", L"", L"4", L"5", L"6", L"7"},
+       L"无法求出“结果”：计算结果超出了本程序能表示的数值范围（绝对值最大约为 "
+       L"1.8e308）。请检查输入的数值和单位。"},
+      {L"divider: zero divisor, literal",
+       Command::Command2,
+       {L"1", L"2", L"3", L"3", L"", L"5", L"5"},
+       L"无法求出“R2”：“VCC”与“VREF”相等，计算时会除以零。请修改其中一个数值。"},
+      {L"parallel: not a number, literal",
+       Command::Command1,
+       {not_a_number, L"3", L"", L"", L"", L"", L""},
+       L"“R1A”中的内容不是有效的数值：“abc1😀”。\n可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 "
+       L"这样的数值。"},
+      {L"parallel: a long text quoted in part",
+       Command::Command1,
+       {L"", L"1😀cdefghijklmnopqrstuvwxyz", L"", L"", L"", L"", L""},
+       L"“R1B”中的内容不是有效的数值：“1😀cdefghijklmnopqrst…”。\n可以输入如 4.7、4k7、10 "
+       L"kΩ、2.5e-3 或 3V3 这样的数值。"},
   };
   for (const FaultCase& c : faults) {
     app.SetFields(c.before);
@@ -1431,6 +1529,35 @@ void TestCalculations(const std::wstring& exe) {
                                        Quote(got[i]) + L" from " + Quote(c.before[i]));
     }
   }
+  // The shared end-to-end rows, typed a character at a time: inexact
+  // results whose last digit shows a formula in another order, fused or
+  // widened arithmetic, and fault messages, all as literals.
+  namespace e2e = rescalc::end_to_end;
+  for (const e2e::Calculation& c : e2e::kCalculations) {
+    const std::wstring what = L"end-to-end " + W(std::string_view(c.name));
+    Texts want;
+    for (const Field field : rescalc::kAllFields)
+      want[rescalc::FieldIndex(field)] = W(c.typed[rescalc::FieldIndex(field)]);
+    want[rescalc::FieldIndex(c.written)] = W(c.text);
+    Type(app, c.typed);
+    if (!app.Click(c.command)) continue;
+    Check(TopLevelWindows(app.pid(), L"#32770").empty(), what + L": a message box opened");
+    CheckFields(app, want, what);
+  }
+  for (const e2e::Fault& c : e2e::kFaults) {
+    const std::wstring what = L"end-to-end " + W(std::string_view(c.name));
+    Texts typed;
+    for (const Field field : rescalc::kAllFields)
+      typed[rescalc::FieldIndex(field)] = W(c.typed[rescalc::FieldIndex(field)]);
+    Type(app, c.typed);
+    const auto message = app.ClickForWarning(c.command);
+    if (message) {
+      Check(*message == W(c.message), what + L": the warning reads " + Quote(*message) +
+                                          L", expected " + Quote(W(c.message)));
+    }
+    CheckFields(app, typed, what + L" changed a field");
+  }
+
   // The program keeps running and calculating.
   app.SetFields({L"6", L"3", L"", L"", L"", L"", L""});
   if (app.Click(Command::Command1)) {
