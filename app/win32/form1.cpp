@@ -1,17 +1,20 @@
 #include "app/win32/form1.h"
 
+#include <commctrl.h>
+
 #include <exception>
 #include <stdexcept>
 
 #include "app/failure_message.h"
 #include "app/form_layout.h"
+#include "app/ui_text.h"
 #include "app/win32/accessible_names.h"
 #include "app/win32/control_ids.h"
 #include "app/win32/dpi.h"
+#include "app/win32/field_menu.h"
 #include "app/win32/pointer_casts.h"
 #include "app/win32/resource.h"
 #include "app/win32/wide_text.h"
-#include "app/ui_text.h"
 
 namespace rescalc::win32 {
 namespace {
@@ -153,6 +156,10 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_PAINT:
       OnPaint();
       return 0;
+    case WM_NOTIFY:
+      // The tooltips ask for a field's text each time they show it.
+      if (tooltips_.AnswerTextRequest(*PointerFrom<NMHDR*>(lparam), model_)) return 0;
+      return DefWindowProcW(hwnd_, message, wparam, lparam);
     case WM_CTLCOLORSTATIC:
       return LabelColours(PointerFrom<HDC>(wparam));
     case WM_DPICHANGED:
@@ -204,8 +211,15 @@ void Form1::CreateControls() {
         WS_CHILD | WS_VISIBLE | control_class.style, 0, 0, 0, 0, hwnd_,
         ChildId(ControlId(index)), instance_, nullptr);
     if (control == nullptr) throw std::runtime_error("cannot create a control");
-    if (spec->kind == ControlKind::TextField) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
     controls_[index] = control;
+    if (spec->field) {
+      SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+      // The subclass outlives no field: it goes at the control's WM_NCDESTROY.
+      if (SetWindowSubclass(control, &FieldProc, FieldIndex(*spec->field),
+                            reinterpret_cast<DWORD_PTR>(this)) == FALSE) {
+        throw std::runtime_error("cannot subclass a field");
+      }
+    }
   }
   LayOut();
 }
@@ -252,9 +266,39 @@ void Form1::OnCommand(int id, int code) {
   }
 }
 
+LRESULT CALLBACK Form1::FieldProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
+                                  UINT_PTR field_index, DWORD_PTR form) noexcept {
+  switch (message) {
+    case WM_CONTEXTMENU:
+      // The edit control would open its own menu and not tell Form1.
+      if (field_index >= kFieldCount) break;
+      try {
+        PointerFrom<Form1*>(form)->OnFieldContextMenu(kAllFields[field_index], lparam);
+      } catch (...) {
+        // Not even the warning could be shown; the fields are as they were.
+      }
+      return 0;
+    case WM_NCDESTROY: RemoveWindowSubclass(edit, &FieldProc, field_index); break;
+    default: break;
+  }
+  return DefSubclassProc(edit, message, wparam, lparam);
+}
+
+void Form1::OnFieldContextMenu(Field field, LPARAM at) {
+  RunAction([&] {
+    const std::optional<StandardSeries> series =
+        TrackFieldMenu(hwnd_, FieldControl(field), field, model_.FieldText(field), at);
+    if (series) model_.ApplyStandardValue(field, *series);
+  });
+}
+
 void Form1::Click(Command command) {
+  RunAction([&] { model_.Click(command); });
+}
+
+void Form1::RunAction(const std::function<void()>& action) {
   try {
-    model_.Click(command);
+    action();
   } catch (...) {
     ShowWarning(FailureMessage(std::current_exception()));
   }

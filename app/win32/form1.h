@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,7 +50,16 @@ class Form1 final : public BaseWindow<Form1>, public FieldView {
   void OnFirstFrameShown();
   void OnNcDestroy() noexcept override;
 
+  // A field's context menu, opened by WM_CONTEXTMENU at `at`.
+  void OnFieldContextMenu(Field field, LPARAM at);
+  // The edit controls' subclass: their context menu is Form1's.
+  static LRESULT CALLBACK FieldProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
+                                    UINT_PTR field_index, DWORD_PTR form) noexcept;
+
   void Click(Command command);
+  // Runs a user's action on the model; a failure shows its message in the
+  // warning box and has changed nothing.
+  void RunAction(const std::function<void()>& action);
   void ShowWarning(const std::u16string& message) const noexcept;
   void CreateControls();
   void LayOut();

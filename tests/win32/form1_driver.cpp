@@ -6,6 +6,7 @@
 //   form1_driver layout-dpi  RESCALC_EXE PICTURE
 //   form1_driver first-frame RESCALC_EXE PICTURE
 //   form1_driver accessibility RESCALC_EXE
+//   form1_driver context-menu RESCALC_EXE     (needs menu_reader.dll beside the driver)
 //   form1_driver focus       RESCALC_EXE
 //   form1_driver calculations RESCALC_EXE
 //   form1_driver calculator  RESCALC_EXE FAKE_CALC_EXE
@@ -13,7 +14,10 @@
 //   form1_driver resources   RESCALC_EXE ICON PICTURE LICENSE
 //
 // Expected values come from the layout table and, where a result or a
-// message is computed, from the same core code the program links.
+// message is computed, from the same core code the program links; beside
+// those, rows whose expected texts are literals (tests/end_to_end_cases.h
+// and the driver's own), so that a difference between the core as the
+// tests build it and as the program runs it shows too.
 
 #include <windows.h>
 #include <commctrl.h>
@@ -25,6 +29,8 @@
 #include <cstring>
 #include <cwchar>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -33,12 +39,14 @@
 #include "app/failure_message.h"
 #include "app/form_layout.h"
 #include "app/main_window.h"
+#include "app/ui_text.h"
 #include "app/version.h"
 #include "app/win32/control_ids.h"
 #include "app/win32/resource.h"
-#include "app/ui_text.h"
 #include "calc/field_value.h"
 #include "calc/solve.h"
+#include "tests/end_to_end_cases.h"
+#include "tests/win32/menu_reader.h"
 
 namespace {
 
@@ -728,20 +736,68 @@ void TestAccessibility(const std::wstring& exe) {
   });
   app.Sync();
 
-  // The tooltips: one tool for each field with a description, with that text.
+  // The tooltips: one tool for each field, which asks the program for its
+  // text each time. With the fields empty, a divider field tells what it
+  // holds and the others say nothing.
   if (Check(tooltip != nullptr, L"Form1 has no tooltip window")) {
-    int described = 0;
     for (const Field field : rescalc::kAllFields) {
       const std::wstring want = W(rescalc::text::FieldDescription(field));
       const std::wstring got = ToolText(app.process(), tooltip, app.form(), app.FieldControl(field));
       const std::wstring name = W(rescalc::ControlFor(field).name);
       Check(got == want, name + L"'s tooltip reads " + Quote(got) + L", expected " + Quote(want));
-      if (!want.empty()) ++described;
     }
     DWORD_PTR count = 0;
     SendMessageTimeoutW(tooltip, TTM_GETTOOLCOUNT, 0, 0, SMTO_ABORTIFHUNG, 5000, &count);
-    Check(static_cast<int>(count) == described,
-          L"the tooltip has " + std::to_wstring(count) + L" tools, expected " + std::to_wstring(described));
+    Check(count == rescalc::kFieldCount, L"the tooltip has " + std::to_wstring(count) +
+                                             L" tools, expected " +
+                                             std::to_wstring(rescalc::kFieldCount));
+
+    // A field that holds a number shows it in engineering form with its
+    // unit, and a resistance its nearest E24 and E96 values, a line each;
+    // the result of a calculation as soon as it is written.
+    app.SetFields({L"4k7", L"10k", L"", L"4k7", L"", L"12", L"0.5"});
+    if (app.Click(Command::Command1)) {
+      const auto description = [](Field field) {
+        return W(rescalc::text::FieldDescription(field)) + L"\n";
+      };
+      const std::array<std::wstring, rescalc::kFieldCount> tips{
+          L"4.7 kΩ\nE24：4.7 kΩ（0%）\nE96：4.75 kΩ（+1.1%）",
+          L"10 kΩ\nE24：10 kΩ（0%）\nE96：10 kΩ（0%）",
+          L"3.19727891156463 kΩ\nE24：3.3 kΩ（+3.2%）\nE96：3.16 kΩ（−1.2%）",
+          description(Field::Text4) + L"4.7 kΩ\nE24：4.7 kΩ（0%）\nE96：4.75 kΩ（+1.1%）",
+          W(rescalc::text::FieldDescription(Field::Text5)),
+          description(Field::Text6) + L"12 V",
+          description(Field::Text7) + L"500 mV"};
+      for (const Field field : rescalc::kAllFields) {
+        const std::wstring& want = tips[rescalc::FieldIndex(field)];
+        const std::wstring got =
+            ToolText(app.process(), tooltip, app.form(), app.FieldControl(field));
+        Check(got == want, W(rescalc::ControlFor(field).name) + L" holding " +
+                               Quote(Text(app.FieldControl(field))) + L": the tooltip reads " +
+                               Quote(got) + L", expected " + Quote(want));
+      }
+      // The tip on the screen: the mouse rests on 结果, and the tooltip
+      // window shows the text, on more than one line.
+      RECT field_rect{};
+      GetWindowRect(app.FieldControl(Field::Text3), &field_rect);
+      SetCursorPos((field_rect.left + field_rect.right) / 2,
+                   (field_rect.top + field_rect.bottom) / 2);
+      const bool shown = WaitFor([&] { return IsWindowVisible(tooltip) != FALSE; }, 5000);
+      if (Check(shown, L"no tooltip showed with the mouse on Text3")) {
+        Check(Text(tooltip) == tips[2],
+              L"the tooltip shown on Text3 reads " + Quote(Text(tooltip)));
+        RECT tip_rect{};
+        GetWindowRect(tooltip, &tip_rect);
+        const HDC screen = GetDC(nullptr);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(screen, &metrics);
+        ReleaseDC(nullptr, screen);
+        Check(tip_rect.bottom - tip_rect.top >= 3 * metrics.tmHeight / 2,
+              L"the tooltip shown on Text3 is " + std::to_wstring(tip_rect.bottom - tip_rect.top) +
+                  L" pixels high: one line");
+      }
+      SetCursorPos(0, 0);
+    }
   }
 
   // The accessible names, where the system implements the annotation the
@@ -781,6 +837,453 @@ void TestAccessibility(const std::wstring& exe) {
             W(spec.name) + L"'s accessible name is " + got + L", expected " + Quote(W(spec.accessible_name)));
     }
   }
+}
+
+// ---- the fields' context menu ------------------------------------------
+
+using Texts = std::array<std::wstring, rescalc::kFieldCount>;
+
+// One item of a menu, as menu_reader.dll reads it in the program.
+struct MenuItem {
+  int depth = 0;  // 1 for the items of a submenu, which follow the submenu's item
+  bool separator = false;
+  bool enabled = false;
+  bool highlighted = false;
+  bool submenu = false;
+  std::wstring caption;
+};
+
+// Reads the program's menus. A menu handle works in another process on
+// Windows but not under Wine, so the reading runs in the program:
+// menu_reader.dll, beside the driver, is loaded into it, and its ReadMenu
+// runs there on a thread of its own, on memory of the program's.
+class MenuReader {
+ public:
+  explicit MenuReader(HANDLE process) : process_(process) {
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring path(self);
+    path = path.substr(0, path.find_last_of(L"\\/") + 1) + L"menu_reader.dll";
+    const HMODULE local = LoadLibraryW(path.c_str());
+    if (!Check(local != nullptr, L"cannot load " + path)) return;
+    const auto* read = reinterpret_cast<const char*>(GetProcAddress(local, "ReadMenu"));
+    if (!Check(read != nullptr, L"menu_reader.dll has no ReadMenu")) return;
+    // kernel32 is at the same address in every process of a session.
+    const auto load = reinterpret_cast<LPTHREAD_START_ROUTINE>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW")));
+    const std::size_t bytes = (path.size() + 1) * sizeof(wchar_t);
+    void* const remote_path = VirtualAllocEx(process_, nullptr, bytes, MEM_COMMIT, PAGE_READWRITE);
+    DWORD remote_module = 0;
+    if (remote_path != nullptr &&
+        WriteProcessMemory(process_, remote_path, path.c_str(), bytes, nullptr) &&
+        RunRemote(load, remote_path, remote_module) && remote_module != 0) {
+      read_ = reinterpret_cast<LPTHREAD_START_ROUTINE>(
+          remote_module + static_cast<DWORD>(read - reinterpret_cast<const char*>(local)));
+    }
+    if (remote_path != nullptr) VirtualFreeEx(process_, remote_path, 0, MEM_RELEASE);
+    Check(read_ != nullptr, L"cannot load menu_reader.dll into the program");
+  }
+
+  // The items of `menu`, a menu of the program, each submenu's after it.
+  std::vector<MenuItem> Read(HMENU menu) const {
+    std::vector<MenuItem> items;
+    if (read_ == nullptr) return items;
+    auto local = std::make_unique<MenuReading>();
+    local->menu = menu;
+    void* const remote =
+        VirtualAllocEx(process_, nullptr, sizeof(MenuReading), MEM_COMMIT, PAGE_READWRITE);
+    DWORD result = 1;
+    if (remote != nullptr &&
+        WriteProcessMemory(process_, remote, local.get(), sizeof(MenuReading), nullptr) &&
+        RunRemote(read_, remote, result) &&
+        ReadProcessMemory(process_, remote, local.get(), sizeof(MenuReading), nullptr)) {
+      Check(result == 0, L"reading the menu failed with error " + std::to_wstring(local->error));
+      for (int i = 0; i < local->count && i < kMaxMenuItems; ++i) {
+        const MenuReadingItem& read = local->items[i];
+        MenuItem item;
+        item.depth = read.depth;
+        item.separator = (read.type & MFT_SEPARATOR) != 0;
+        item.enabled = (read.state & (MFS_GRAYED | MFS_DISABLED)) == 0;
+        item.highlighted = (read.state & MFS_HILITE) != 0;
+        item.submenu = read.has_submenu != FALSE;
+        item.caption = read.caption[kMaxMenuCaption - 1] == L'\0' ? std::wstring(read.caption)
+                                                                  : L"(too long)";
+        items.push_back(item);
+      }
+    } else {
+      Check(false, L"cannot run ReadMenu in the program");
+    }
+    if (remote != nullptr) VirtualFreeEx(process_, remote, 0, MEM_RELEASE);
+    return items;
+  }
+
+ private:
+  bool RunRemote(LPTHREAD_START_ROUTINE start, void* parameter, DWORD& exit_code) const {
+    const HANDLE thread = CreateRemoteThread(process_, nullptr, 0, start, parameter, 0, nullptr);
+    if (thread == nullptr) return false;
+    const bool done = WaitForSingleObject(thread, 10000) == WAIT_OBJECT_0 &&
+                      GetExitCodeThread(thread, &exit_code);
+    CloseHandle(thread);
+    return done;
+  }
+
+  HANDLE process_;
+  LPTHREAD_START_ROUTINE read_ = nullptr;
+};
+
+// What the test expects of a menu item.
+struct ExpectedItem {
+  int depth;
+  std::wstring caption;  // empty for a separator
+  bool enabled;
+};
+
+std::wstring ItemText(const MenuItem& item) {
+  std::wstring text = std::wstring(static_cast<std::size_t>(item.depth) * 2, L' ');
+  if (item.separator) return text + L"----";
+  text += Quote(item.caption);
+  if (!item.enabled) text += L" (greyed)";
+  if (item.submenu) text += L" ▸";
+  return text;
+}
+
+std::wstring MenuText(const std::vector<MenuItem>& items) {
+  std::wstring text;
+  for (const MenuItem& item : items) text += L"\n    " + ItemText(item);
+  return text;
+}
+
+// The edit commands, enabled as the edit control's own menu enables them.
+struct EditState {
+  bool can_undo;
+  bool selection;
+  bool clipboard_text;
+  bool all_selected;
+};
+
+std::vector<ExpectedItem> EditCommands(const EditState& state) {
+  return {{0, L"撤销(&U)", state.can_undo},
+          {0, L"", false},
+          {0, L"剪切(&T)", state.selection},
+          {0, L"复制(&C)", state.selection},
+          {0, L"粘贴(&P)", state.clipboard_text},
+          {0, L"删除(&D)", state.selection},
+          {0, L"", false},
+          {0, L"全选(&A)", !state.all_selected}};
+}
+
+// The edit commands, then the standard values: a greyed heading, E24 and
+// E96, the other series in a submenu (labels in the order E24, E96, E6,
+// E12, E48, E192), each enabled or not.
+std::vector<ExpectedItem> WithStandardValues(const EditState& state,
+                                             const std::array<const wchar_t*, 6>& labels,
+                                             bool enabled = true) {
+  std::vector<ExpectedItem> items = EditCommands(state);
+  items.insert(items.end(), {{0, L"", false},
+                             {0, L"标准阻值", false},
+                             {0, labels[0], enabled},
+                             {0, labels[1], enabled},
+                             {0, L"其他系列", true},
+                             {1, labels[2], enabled},
+                             {1, labels[3], enabled},
+                             {1, labels[4], enabled},
+                             {1, labels[5], enabled}});
+  return items;
+}
+
+constexpr std::array<const wchar_t*, 6> kResultValues{
+    L"E24：3.3 kΩ（+3.2%）", L"E96：3.16 kΩ（−1.2%）", L"E6：3.3 kΩ（+3.2%）",
+    L"E12：3.3 kΩ（+3.2%）", L"E48：3.16 kΩ（−1.2%）", L"E192：3.2 kΩ（+0.1%）"};
+constexpr std::array<const wchar_t*, 6> k4k7Values{
+    L"E24：4.7 kΩ（0%）", L"E96：4.75 kΩ（+1.1%）", L"E6：4.7 kΩ（0%）",
+    L"E12：4.7 kΩ（0%）", L"E48：4.64 kΩ（−1.3%）", L"E192：4.7 kΩ（0%）"};
+constexpr std::array<const wchar_t*, 6> kNoValues{L"E24", L"E96", L"E6", L"E12", L"E48", L"E192"};
+
+void CheckMenu(const std::vector<MenuItem>& got, const std::vector<ExpectedItem>& want,
+               const std::wstring& what) {
+  bool same = got.size() == want.size();
+  for (std::size_t i = 0; same && i < got.size(); ++i) {
+    const bool separator = want[i].caption.empty();
+    same = got[i].depth == want[i].depth && got[i].separator == separator &&
+           (separator || (got[i].caption == want[i].caption && got[i].enabled == want[i].enabled));
+  }
+  if (same) return;
+  std::wstring expected;
+  for (const ExpectedItem& item : want) {
+    expected += L"\n    " + std::wstring(static_cast<std::size_t>(item.depth) * 2, L' ') +
+                (item.caption.empty() ? L"----"
+                                      : Quote(item.caption) + (item.enabled ? L"" : L" (greyed)"));
+  }
+  Check(false, what + L": the menu holds" + MenuText(got) + L"\n  expected" + expected);
+}
+
+void SetClipboardText(const std::wstring& text) {
+  if (!Check(OpenClipboard(nullptr) != FALSE, L"cannot open the clipboard")) return;
+  EmptyClipboard();
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (memory != nullptr) {
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory);
+  }
+  CloseClipboard();
+}
+
+std::optional<std::wstring> ClipboardText() {
+  std::optional<std::wstring> text;
+  if (!Check(OpenClipboard(nullptr) != FALSE, L"cannot open the clipboard")) return text;
+  const HANDLE data = GetClipboardData(CF_UNICODETEXT);
+  if (data != nullptr) {
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = chars;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+// The visible popup menus of the program.
+std::vector<HWND> PopupMenus(const App& app) { return TopLevelWindows(app.pid(), L"#32768"); }
+
+// The menu of a popup menu window.
+HMENU MenuOf(HWND popup) {
+  DWORD_PTR menu = 0;
+  SendMessageTimeoutW(popup, MN_GETHMENU, 0, 0, SMTO_ABORTIFHUNG, 5000, &menu);
+  return reinterpret_cast<HMENU>(menu);
+}
+
+// Opens `field`'s context menu, as a right click at its centre does or,
+// with `keyboard`, as the menu key or Shift+F10 does (the point is then
+// -1, -1); returns the menu's window.
+HWND OpenFieldMenu(const App& app, Field field, bool keyboard = false) {
+  const HWND control = app.FieldControl(field);
+  RECT rect{};
+  GetWindowRect(control, &rect);
+  const LPARAM at = keyboard
+                        ? static_cast<LPARAM>(-1)
+                        : MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+  PostMessageW(control, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(control), at);
+  HWND popup = nullptr;
+  WaitFor(
+      [&] {
+        const auto popups = PopupMenus(app);
+        popup = popups.size() == 1 ? popups.front() : nullptr;
+        return popup != nullptr;
+      },
+      5000);
+  Check(popup != nullptr, L"WM_CONTEXTMENU on " + W(rescalc::ControlFor(field).name) +
+                              L" opened no menu of the program");
+  return popup;
+}
+
+// Posts keys to the open menu, which takes them from the program's queue.
+void MenuKeys(HWND popup, std::initializer_list<WPARAM> keys) {
+  for (const WPARAM key : keys) PostKey(popup, key);
+}
+
+// Chooses an item of the open menu by its access key, then waits for
+// the menu to close and its command to run.
+void ChooseByAccessKey(const App& app, HWND popup, wchar_t key) {
+  PostMessageW(popup, WM_CHAR, key, 1);
+  Check(WaitFor([&] { return PopupMenus(app).empty(); }, 5000),
+        std::wstring(L"the menu did not close after its access key ") + key);
+  app.Sync();
+}
+
+void CloseMenu(const App& app, HWND popup) {
+  MenuKeys(popup, {VK_ESCAPE});
+  Check(WaitFor([&] { return PopupMenus(app).empty(); }, 5000), L"Escape did not close the menu");
+  app.Sync();
+}
+
+std::pair<DWORD, DWORD> Selection(HWND edit) {
+  DWORD start = 0;
+  DWORD end = 0;
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(edit, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result);
+  start = LOWORD(result);
+  end = HIWORD(result);
+  return {start, end};
+}
+
+void CheckFields(const App& app, const Texts& want, const std::wstring& what) {
+  const Texts got = app.Fields();
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    Check(got[i] == want[i], what + L": Text" + std::to_wstring(i + 1) + L" is " + Quote(got[i]) +
+                                 L", expected " + Quote(want[i]));
+  }
+}
+
+// Types each field's text as the keyboard does, a character at a time
+// into the emptied field (each WM_CHAR is handled before the next is
+// sent), so that the model gets the text through EN_CHANGE.
+void Type(const App& app, const std::array<std::u16string_view, rescalc::kFieldCount>& texts) {
+  for (const Field field : rescalc::kAllFields) {
+    const HWND control = app.FieldControl(field);
+    SetText(control, L"");
+    DWORD_PTR result = 0;
+    for (const char16_t c : texts[rescalc::FieldIndex(field)]) {
+      Check(SendMessageTimeoutW(control, WM_CHAR, c, 1, SMTO_ABORTIFHUNG, 5000, &result) != 0,
+            L"typing into " + W(rescalc::ControlFor(field).name) + L" timed out");
+    }
+  }
+}
+
+void TestContextMenu(const std::wstring& exe) {
+  App app(exe);
+  if (!app.ok()) return;
+  const MenuReader reader(app.process());
+  const HWND text1 = app.FieldControl(Field::Text1);
+  const HWND text2 = app.FieldControl(Field::Text2);
+  const HWND text3 = app.FieldControl(Field::Text3);
+  SetClipboardText(L"clipboard");
+
+  // The menu of a computed result: the edit commands, then the standard
+  // values of 4k7 ∥ 10k. The field takes the focus; nothing is selected
+  // and nothing can be undone in a text the program wrote.
+  app.SetFields({L"4k7", L"10k", L"", L"", L"", L"", L""});
+  if (!app.Click(Command::Command1)) return;
+  CheckFields(app, {L"4k7", L"10k", L"3197.27891156463", L"", L"", L"", L""}, L"4k7 ∥ 10k");
+  HWND popup = OpenFieldMenu(app, Field::Text3);
+  if (popup == nullptr) return;
+  Check(FocusOf(app) == text3,
+        L"with its menu open the focus is on " + NameOf(app, FocusOf(app)) + L", not Text3");
+  const std::vector<MenuItem> result_menu = reader.Read(MenuOf(popup));
+  CheckMenu(result_menu, WithStandardValues({false, false, true, false}, kResultValues),
+            L"Text3 holding 3197.27891156463");
+  // A right click opens the menu at the mouse.
+  RECT popup_rect{};
+  RECT field_rect{};
+  GetWindowRect(popup, &popup_rect);
+  GetWindowRect(text3, &field_rect);
+  Check(popup_rect.left == (field_rect.left + field_rect.right) / 2 &&
+            popup_rect.top == (field_rect.top + field_rect.bottom) / 2,
+        L"the menu opened at " + RectText(popup_rect) + L", not at the point clicked");
+
+  // E96 chosen with the keyboard: End goes to the last item (the other
+  // series), Up to E96, Enter chooses it. Only Text3 changes.
+  MenuKeys(popup, {VK_END, VK_UP});
+  bool on_e96 = false;
+  WaitFor(
+      [&] {
+        const auto items = reader.Read(MenuOf(popup));
+        on_e96 = false;
+        for (const MenuItem& item : items) {
+          if (item.highlighted)
+            on_e96 = item.depth == 0 && item.caption == L"E96：3.16 kΩ（−1.2%）";
+        }
+        return on_e96;
+      },
+      5000);
+  if (Check(on_e96, L"End, Up did not move to E96:" + MenuText(reader.Read(MenuOf(popup))))) {
+    MenuKeys(popup, {VK_RETURN});
+    Check(WaitFor([&] { return PopupMenus(app).empty(); }, 5000),
+          L"Enter on E96 did not close the menu");
+    app.Sync();
+    CheckFields(app, {L"4k7", L"10k", L"3160", L"", L"", L"", L""}, L"E96 chosen in Text3's menu");
+  } else {
+    CloseMenu(app, popup);
+  }
+
+  // The other series in the submenu: Right opens it on its first item, E6.
+  if ((popup = OpenFieldMenu(app, Field::Text3)) != nullptr) {
+    MenuKeys(popup, {VK_END, VK_RIGHT});
+    std::vector<HWND> popups;
+    WaitFor([&] { return (popups = PopupMenus(app)).size() == 2; }, 5000);
+    if (Check(popups.size() == 2, L"Right on 其他系列 opened no submenu")) {
+      const HWND submenu = popups.front() == popup ? popups.back() : popups.front();
+      const std::vector<MenuItem> items = reader.Read(MenuOf(submenu));
+      Check(items.size() == 4 && items.front().highlighted &&
+                items.front().caption == L"E6：3.3 kΩ（+4.4%）",
+            L"the submenu of 3160 is not on E6:" + MenuText(items));
+      MenuKeys(submenu, {VK_RETURN});
+      Check(WaitFor([&] { return PopupMenus(app).empty(); }, 5000),
+            L"Enter on E6 did not close the menu");
+      app.Sync();
+      CheckFields(app, {L"4k7", L"10k", L"3300", L"", L"", L"", L""},
+                  L"E6 chosen in Text3's submenu");
+    } else {
+      CloseMenu(app, popup);
+    }
+  }
+
+  // From the keyboard (the menu key, Shift+F10: the point is -1, -1) the
+  // menu opens under the field's caret. An empty field has nothing to
+  // cut, copy, delete or select, and an empty resistance field (R2) names
+  // the series greyed out. Voltages have no standard values: VCC and VREF
+  // offer the edit commands only.
+  for (const Field field : {Field::Text5, Field::Text6, Field::Text7}) {
+    if ((popup = OpenFieldMenu(app, field, true)) == nullptr) continue;
+    const std::wstring name = W(rescalc::ControlFor(field).name);
+    const EditState empty{false, false, true, true};
+    CheckMenu(reader.Read(MenuOf(popup)),
+              field == Field::Text5 ? WithStandardValues(empty, kNoValues, false)
+                                    : EditCommands(empty),
+              name + L" empty");
+    GetWindowRect(popup, &popup_rect);
+    GetWindowRect(app.FieldControl(field), &field_rect);
+    Check(popup_rect.left >= field_rect.left && popup_rect.left < field_rect.right &&
+              popup_rect.top >= field_rect.bottom - 4 && popup_rect.top <= field_rect.bottom,
+          L"from the keyboard " + name + L"'s menu opened at " + RectText(popup_rect) +
+              L", the field is at " + RectText(field_rect));
+    Check(FocusOf(app) == app.FieldControl(field),
+          L"the menu of " + name + L" left the focus on " + NameOf(app, FocusOf(app)));
+    CloseMenu(app, popup);
+  }
+  CheckFields(app, {L"4k7", L"10k", L"3300", L"", L"", L"", L""}, L"closed menus");
+
+  // Select All and Copy put a field's text on the clipboard.
+  if ((popup = OpenFieldMenu(app, Field::Text1)) != nullptr) ChooseByAccessKey(app, popup, L'a');
+  Check(Selection(text1) == std::pair<DWORD, DWORD>{0, 3},
+        L"Select All did not select all of Text1");
+  if ((popup = OpenFieldMenu(app, Field::Text1)) != nullptr) {
+    CheckMenu(reader.Read(MenuOf(popup)), WithStandardValues({false, true, true, true}, k4k7Values),
+              L"Text1 all selected");
+    ChooseByAccessKey(app, popup, L'c');
+  }
+  Check(ClipboardText() == L"4k7", L"Copy put " + Quote(ClipboardText().value_or(L"(no text)")) +
+                                       L" on the clipboard, expected \"4k7\"");
+
+  // Paste into an empty field: the model has the text, as if typed.
+  SetText(text2, L"");
+  SetText(text3, L"");
+  if ((popup = OpenFieldMenu(app, Field::Text2)) != nullptr) ChooseByAccessKey(app, popup, L'p');
+  CheckFields(app, {L"4k7", L"4k7", L"", L"", L"", L"", L""}, L"Paste into Text2");
+  if (app.Click(Command::Command1)) {
+    CheckFields(app, {L"4k7", L"4k7", L"2350", L"", L"", L"", L""}, L"4k7 ∥ pasted 4k7");
+  }
+  // Undo takes the paste back, in the field and in the model.
+  if ((popup = OpenFieldMenu(app, Field::Text2)) != nullptr) {
+    CheckMenu(reader.Read(MenuOf(popup)),
+              WithStandardValues({true, false, true, false}, k4k7Values), L"Text2 after the paste");
+    ChooseByAccessKey(app, popup, L'u');
+  }
+  CheckFields(app, {L"4k7", L"", L"2350", L"", L"", L"", L""}, L"Undo in Text2");
+  if (app.Click(Command::Command1)) {
+    CheckFields(app, {L"4k7", L"4700", L"2350", L"", L"", L"", L""}, L"R1B after the undo");
+  }
+
+  // Cut empties the field into the clipboard, Delete without it.
+  SetClipboardText(L"clipboard");
+  if ((popup = OpenFieldMenu(app, Field::Text1)) != nullptr) ChooseByAccessKey(app, popup, L'a');
+  if ((popup = OpenFieldMenu(app, Field::Text1)) != nullptr) ChooseByAccessKey(app, popup, L't');
+  Check(ClipboardText() == L"4k7", L"Cut put " + Quote(ClipboardText().value_or(L"(no text)")) +
+                                       L" on the clipboard, expected \"4k7\"");
+  CheckFields(app, {L"", L"4700", L"2350", L"", L"", L"", L""}, L"Cut in Text1");
+  if (app.Click(Command::Command1)) {
+    CheckFields(app, {L"4700", L"4700", L"2350", L"", L"", L"", L""}, L"R1A after the cut");
+  }
+  if ((popup = OpenFieldMenu(app, Field::Text2)) != nullptr) ChooseByAccessKey(app, popup, L'a');
+  if ((popup = OpenFieldMenu(app, Field::Text2)) != nullptr) ChooseByAccessKey(app, popup, L'd');
+  Check(ClipboardText() == L"4k7",
+        L"Delete changed the clipboard to " + Quote(ClipboardText().value_or(L"(no text)")));
+  CheckFields(app, {L"4700", L"", L"2350", L"", L"", L"", L""}, L"Delete in Text2");
+  if (app.Click(Command::Command1)) {
+    CheckFields(app, {L"4700", L"4700", L"2350", L"", L"", L"", L""}, L"R1B after the delete");
+  }
+  Check(TopLevelWindows(app.pid(), L"#32770").empty(), L"a message box is open");
 }
 
 // ---- focus: Text1 first, then Tab through fields and buttons ------------
@@ -837,8 +1340,6 @@ void TestFocus(const std::wstring& exe) {
 
 // ---- calculations, faults, texts ----------------------------------------
 
-using Texts = std::array<std::wstring, rescalc::kFieldCount>;
-
 // The text the core writes for a result, to check a field to the last digit.
 std::wstring Written(const rescalc::SolveResult& result) {
   return W(rescalc::WriteFieldValue(result.value));
@@ -879,22 +1380,74 @@ void TestCalculations(const std::wstring& exe) {
   const std::wstring two_thirds = Written(rescalc::SolveParallel(1, 2, 0));
 
   const std::vector<CalculationCase> cases{
-      {L"parallel: result", Command::Command1, {L"6", L"3", L"", L"", L"", L"", L""}, {L"6", L"3", L"2", L"", L"", L"", L""}},
-      {L"parallel: R1A", Command::Command1, {L"", L"3", L"2", L"", L"", L"", L""}, {L"6", L"3", L"2", L"", L"", L"", L""}},
-      {L"parallel: negative R1A", Command::Command1, {L"", L"2", L"3", L"", L"", L"", L""}, {L"-6", L"2", L"3", L"", L"", L"", L""}},
-      {L"parallel: R1B", Command::Command1, {L"6", L"", L"2", L"", L"", L"", L""}, {L"6", L"3", L"2", L"", L"", L"", L""}},
-      {L"parallel: exact 0.75", Command::Command1, {L"1", L"3", L"", L"", L"", L"", L""}, {L"1", L"3", L"0.75", L"", L"", L"", L""}},
-      {L"parallel: 15 digits", Command::Command1, {L"1", L"2", L"", L"", L"", L"", L""}, {L"1", L"2", two_thirds, L"", L"", L"", L""}},
-      {L"parallel: units and multipliers", Command::Command1, {L"6kΩ", L"3k", L"", L"", L"", L"", L""}, {L"6kΩ", L"3k", L"2000", L"", L"", L"", L""}},
-      {L"parallel: full-width digits", Command::Command1, {L"６", L"３", L"", L"", L"", L"", L""}, {L"６", L"３", L"2", L"", L"", L"", L""}},
-      {L"parallel: a 40001-character field", Command::Command1, {long_six, L"3", L"", L"", L"", L"", L""}, {long_six, L"3", L"2", L"", L"", L"", L""}},
-      {L"parallel leaves the divider alone", Command::Command1, {L"6", L"3", L"", L"1", L"2", L"3", L"4"}, {L"6", L"3", L"2", L"1", L"2", L"3", L"4"}},
-      {L"divider: VCC", Command::Command2, {L"", L"", L"", L"3", L"1", L"", L"1.25"}, {L"", L"", L"", L"3", L"1", L"5", L"1.25"}},
-      {L"divider: VREF", Command::Command2, {L"", L"", L"", L"3", L"1", L"5", L""}, {L"", L"", L"", L"3", L"1", L"5", L"1.25"}},
-      {L"divider: R1", Command::Command2, {L"", L"", L"", L"", L"1", L"5", L"1.25"}, {L"", L"", L"", L"3", L"1", L"5", L"1.25"}},
-      {L"divider: R2", Command::Command2, {L"", L"", L"", L"3", L"", L"5", L"1.25"}, {L"", L"", L"", L"3", L"1", L"5", L"1.25"}},
-      {L"divider leaves the parallel group alone", Command::Command2, {L"7", L"8", L"9", L"3", L"1", L"", L"1.25"}, {L"7", L"8", L"9", L"3", L"1", L"5", L"1.25"}},
-      {L"clear", Command::Command3, {L"1", L"2", L"3", L"4", L"5", L"6", L"7"}, {L"", L"", L"", L"", L"", L"", L""}},
+      {L"parallel: result",
+       Command::Command1,
+       {L"6", L"3", L"", L"", L"", L"", L""},
+       {L"6", L"3", L"2", L"", L"", L"", L""}},
+      {L"parallel: R1A",
+       Command::Command1,
+       {L"", L"3", L"2", L"", L"", L"", L""},
+       {L"6", L"3", L"2", L"", L"", L"", L""}},
+      {L"parallel: negative R1A",
+       Command::Command1,
+       {L"", L"2", L"3", L"", L"", L"", L""},
+       {L"-6", L"2", L"3", L"", L"", L"", L""}},
+      {L"parallel: R1B",
+       Command::Command1,
+       {L"6", L"", L"2", L"", L"", L"", L""},
+       {L"6", L"3", L"2", L"", L"", L"", L""}},
+      {L"parallel: exact 0.75",
+       Command::Command1,
+       {L"1", L"3", L"", L"", L"", L"", L""},
+       {L"1", L"3", L"0.75", L"", L"", L"", L""}},
+      {L"parallel: 15 digits",
+       Command::Command1,
+       {L"1", L"2", L"", L"", L"", L"", L""},
+       {L"1", L"2", two_thirds, L"", L"", L"", L""}},
+      {L"parallel: 15 digits, literal",
+       Command::Command1,
+       {L"1", L"2", L"", L"", L"", L"", L""},
+       {L"1", L"2", L"0.666666666666667", L"", L"", L"", L""}},
+      {L"parallel: units and multipliers",
+       Command::Command1,
+       {L"6kΩ", L"3k", L"", L"", L"", L"", L""},
+       {L"6kΩ", L"3k", L"2000", L"", L"", L"", L""}},
+      {L"parallel: full-width digits",
+       Command::Command1,
+       {L"６", L"３", L"", L"", L"", L"", L""},
+       {L"６", L"３", L"2", L"", L"", L"", L""}},
+      {L"parallel: a 40001-character field",
+       Command::Command1,
+       {long_six, L"3", L"", L"", L"", L"", L""},
+       {long_six, L"3", L"2", L"", L"", L"", L""}},
+      {L"parallel leaves the divider alone",
+       Command::Command1,
+       {L"6", L"3", L"", L"1", L"2", L"3", L"4"},
+       {L"6", L"3", L"2", L"1", L"2", L"3", L"4"}},
+      {L"divider: VCC",
+       Command::Command2,
+       {L"", L"", L"", L"3", L"1", L"", L"1.25"},
+       {L"", L"", L"", L"3", L"1", L"5", L"1.25"}},
+      {L"divider: VREF",
+       Command::Command2,
+       {L"", L"", L"", L"3", L"1", L"5", L""},
+       {L"", L"", L"", L"3", L"1", L"5", L"1.25"}},
+      {L"divider: R1",
+       Command::Command2,
+       {L"", L"", L"", L"", L"1", L"5", L"1.25"},
+       {L"", L"", L"", L"3", L"1", L"5", L"1.25"}},
+      {L"divider: R2",
+       Command::Command2,
+       {L"", L"", L"", L"3", L"", L"5", L"1.25"},
+       {L"", L"", L"", L"3", L"1", L"5", L"1.25"}},
+      {L"divider leaves the parallel group alone",
+       Command::Command2,
+       {L"7", L"8", L"9", L"3", L"1", L"", L"1.25"},
+       {L"7", L"8", L"9", L"3", L"1", L"5", L"1.25"}},
+      {L"clear",
+       Command::Command3,
+       {L"1", L"2", L"3", L"4", L"5", L"6", L"7"},
+       {L"", L"", L"", L"", L"", L"", L""}},
   };
   for (const CalculationCase& c : cases) {
     app.SetFields(c.before);
@@ -910,7 +1463,9 @@ void TestCalculations(const std::wstring& exe) {
   // Faults: the warning box with the core's message, then every field as it was.
   const std::wstring not_a_number = L"abc1😀";
   const std::vector<FaultCase> faults{
-      {L"parallel: R1A·R1B overflows", Command::Command1, {L"1e300", L"1e300", L"", L"4", L"5", L"6", L"7"},
+      {L"parallel: R1A·R1B overflows",
+       Command::Command1,
+       {L"1e300", L"1e300", L"", L"4", L"5", L"6", L"7"},
        MessageFor([] {
          try {
            (void)rescalc::SolveParallel(1e300, 1e300, 0);
@@ -918,7 +1473,9 @@ void TestCalculations(const std::wstring& exe) {
            throw rescalc::CalculationFault(fault, rescalc::Calculation::Parallel, Field::Text3, {Field::Text3});
          }
        })},
-      {L"divider: zero divisor", Command::Command2, {L"1", L"2", L"3", L"3", L"", L"5", L"5"},
+      {L"divider: zero divisor",
+       Command::Command2,
+       {L"1", L"2", L"3", L"3", L"", L"5", L"5"},
        MessageFor([] {
          try {
            (void)rescalc::SolveDivider(3, 0, 5, 5);
@@ -926,7 +1483,9 @@ void TestCalculations(const std::wstring& exe) {
            throw rescalc::CalculationFault(fault, rescalc::Calculation::Divider, Field::Text5, {Field::Text5});
          }
        })},
-      {L"parallel: not a number, quoted back exactly", Command::Command1, {not_a_number, L"3", L"", L"", L"", L"", L""},
+      {L"parallel: not a number, quoted back exactly",
+       Command::Command1,
+       {not_a_number, L"3", L"", L"", L"", L"", L""},
        MessageFor([&] {
          const std::u16string text(not_a_number.begin(), not_a_number.end());
          try {
@@ -935,6 +1494,27 @@ void TestCalculations(const std::wstring& exe) {
            throw rescalc::FieldInputError(Field::Text1, error, text);
          }
        })},
+      // The same three as the user reads them, and a long text cut to
+      // twenty characters (the surrogate pair counts as one).
+      {L"parallel: R1A·R1B overflows, literal",
+       Command::Command1,
+       {L"1e300", L"1e300", L"", L"4", L"5", L"6", L"7"},
+       L"无法求出“结果”：计算结果超出了本程序能表示的数值范围（绝对值最大约为 "
+       L"1.8e308）。请检查输入的数值和单位。"},
+      {L"divider: zero divisor, literal",
+       Command::Command2,
+       {L"1", L"2", L"3", L"3", L"", L"5", L"5"},
+       L"无法求出“R2”：“VCC”与“VREF”相等，计算时会除以零。请修改其中一个数值。"},
+      {L"parallel: not a number, literal",
+       Command::Command1,
+       {not_a_number, L"3", L"", L"", L"", L"", L""},
+       L"“R1A”中的内容不是有效的数值：“abc1😀”。\n可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 "
+       L"这样的数值。"},
+      {L"parallel: a long text quoted in part",
+       Command::Command1,
+       {L"", L"1😀cdefghijklmnopqrstuvwxyz", L"", L"", L"", L"", L""},
+       L"“R1B”中的内容不是有效的数值：“1😀cdefghijklmnopqrst…”。\n可以输入如 4.7、4k7、10 "
+       L"kΩ、2.5e-3 或 3V3 这样的数值。"},
   };
   for (const FaultCase& c : faults) {
     app.SetFields(c.before);
@@ -949,6 +1529,35 @@ void TestCalculations(const std::wstring& exe) {
                                        Quote(got[i]) + L" from " + Quote(c.before[i]));
     }
   }
+  // The shared end-to-end rows, typed a character at a time: inexact
+  // results whose last digit shows a formula in another order, fused or
+  // widened arithmetic, and fault messages, all as literals.
+  namespace e2e = rescalc::end_to_end;
+  for (const e2e::Calculation& c : e2e::kCalculations) {
+    const std::wstring what = L"end-to-end " + W(std::string_view(c.name));
+    Texts want;
+    for (const Field field : rescalc::kAllFields)
+      want[rescalc::FieldIndex(field)] = W(c.typed[rescalc::FieldIndex(field)]);
+    want[rescalc::FieldIndex(c.written)] = W(c.text);
+    Type(app, c.typed);
+    if (!app.Click(c.command)) continue;
+    Check(TopLevelWindows(app.pid(), L"#32770").empty(), what + L": a message box opened");
+    CheckFields(app, want, what);
+  }
+  for (const e2e::Fault& c : e2e::kFaults) {
+    const std::wstring what = L"end-to-end " + W(std::string_view(c.name));
+    Texts typed;
+    for (const Field field : rescalc::kAllFields)
+      typed[rescalc::FieldIndex(field)] = W(c.typed[rescalc::FieldIndex(field)]);
+    Type(app, c.typed);
+    const auto message = app.ClickForWarning(c.command);
+    if (message) {
+      Check(*message == W(c.message), what + L": the warning reads " + Quote(*message) +
+                                          L", expected " + Quote(W(c.message)));
+    }
+    CheckFields(app, typed, what + L" changed a field");
+  }
+
   // The program keeps running and calculating.
   app.SetFields({L"6", L"3", L"", L"", L"", L"", L""});
   if (app.Click(Command::Command1)) {
@@ -1281,6 +1890,8 @@ int wmain(int argc, wchar_t** argv) {
     TestAccessibility(arg(2));
   } else if (test == L"focus" && argc == 3) {
     TestFocus(arg(2));
+  } else if (test == L"context-menu" && argc == 3) {
+    TestContextMenu(arg(2));
   } else if (test == L"calculations" && argc == 3) {
     TestCalculations(arg(2));
   } else if (test == L"calculator" && argc == 4) {
@@ -1290,7 +1901,10 @@ int wmain(int argc, wchar_t** argv) {
   } else if (test == L"resources" && argc == 6) {
     TestResources(arg(2), arg(3), arg(4), arg(5));
   } else {
-    Print(L"usage: form1_driver layout|layout-dpi|first-frame|accessibility|focus|calculations|calculator|about-exit|resources EXE [FILES]");
+    Print(
+        L"usage: form1_driver "
+        L"layout|layout-dpi|first-frame|accessibility|context-menu|focus|calculations|calculator|"
+        L"about-exit|resources EXE [FILES]");
     return 2;
   }
   Print(failures == 0 ? L"passed: " + test : std::to_wstring(failures) + L" failed: " + test);

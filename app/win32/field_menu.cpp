@@ -1,0 +1,167 @@
+#include "app/win32/field_menu.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/standard_value_text.h"
+#include "app/ui_text.h"
+#include "app/win32/wide_text.h"
+
+namespace rescalc::win32 {
+namespace {
+
+// The menu's command ids. TrackPopupMenuEx returns 0 when nothing was
+// chosen, so every id is above it; a standard value's id carries its
+// series.
+enum MenuId : UINT {
+  kUndo = 1,
+  kCut,
+  kCopy,
+  kPaste,
+  kDelete,
+  kSelectAll,
+  kFirstSeries = 0x100,
+};
+
+UINT SeriesId(StandardSeries series) noexcept { return kFirstSeries + static_cast<UINT>(series); }
+
+// A popup menu that is destroyed with its submenus when it goes.
+class PopupMenu {
+ public:
+  PopupMenu() : menu_(CreatePopupMenu()) {}
+  PopupMenu(const PopupMenu&) = delete;
+  PopupMenu& operator=(const PopupMenu&) = delete;
+  ~PopupMenu() {
+    if (menu_ != nullptr) DestroyMenu(menu_);
+  }
+
+  [[nodiscard]] HMENU handle() const noexcept { return menu_; }
+  // Hands the menu to a parent menu, which destroys it from then on.
+  HMENU release() noexcept {
+    const HMENU menu = menu_;
+    menu_ = nullptr;
+    return menu;
+  }
+
+ private:
+  HMENU menu_;
+};
+
+void AppendItem(HMENU menu, UINT id, std::u16string_view caption, bool enabled) {
+  const std::wstring text = ToWide(caption);
+  AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), id, text.c_str());
+}
+
+void AppendSeparator(HMENU menu) { AppendMenuW(menu, MF_SEPARATOR, 0, nullptr); }
+
+// The selected characters of an edit control, from `start` up to `end`.
+// (EM_GETSEL's result holds them only up to 65535.)
+struct Selection {
+  DWORD start = 0;
+  DWORD end = 0;
+};
+
+Selection SelectionOf(HWND edit) noexcept {
+  Selection selection;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&selection.start),
+               reinterpret_cast<LPARAM>(&selection.end));
+  return selection;
+}
+
+// The edit commands, enabled as the edit control enables them in its own
+// menu: Undo when there is something to undo, Cut, Copy and Delete with a
+// selection, Paste with text on the clipboard, Select All unless the
+// whole text (the empty text included) is selected already.
+void AppendEditCommands(HMENU menu, HWND edit) {
+  const auto [start, end] = SelectionOf(edit);
+  const bool selection = start != end;
+  const auto length = static_cast<DWORD>(GetWindowTextLengthW(edit));
+  AppendItem(menu, kUndo, text::kUndoCaption, SendMessageW(edit, EM_CANUNDO, 0, 0) != 0);
+  AppendSeparator(menu);
+  AppendItem(menu, kCut, text::kCutCaption, selection);
+  AppendItem(menu, kCopy, text::kCopyCaption, selection);
+  AppendItem(menu, kPaste, text::kPasteCaption,
+             IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE);
+  AppendItem(menu, kDelete, text::kDeleteCaption, selection);
+  AppendSeparator(menu);
+  AppendItem(menu, kSelectAll, text::kSelectAllCaption, !(start == 0 && end >= length));
+}
+
+// The standard values of a resistance field: a greyed heading, E24 and
+// E96, and the other series in a submenu.
+void AppendStandardValues(HMENU menu, const text::StandardValueMenu& values) {
+  AppendSeparator(menu);
+  AppendItem(menu, 0, text::kStandardValuesTitle, false);
+  for (const text::StandardValueEntry& entry : values.section) {
+    AppendItem(menu, SeriesId(entry.series), entry.label, entry.enabled);
+  }
+  PopupMenu others;
+  for (const text::StandardValueEntry& entry : values.others) {
+    AppendItem(others.handle(), SeriesId(entry.series), entry.label, entry.enabled);
+  }
+  const std::wstring title = ToWide(text::kOtherSeriesTitle);
+  if (AppendMenuW(menu, MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(others.handle()),
+                  title.c_str()) != FALSE) {
+    others.release();
+  }
+}
+
+// Where the menu opens: at the mouse, or for the keyboard under the
+// caret (the control's left end when it has none), inside the control.
+POINT MenuPoint(HWND edit, LPARAM at) noexcept {
+  if (at != -1) return {GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+  RECT client{};
+  GetClientRect(edit, &client);
+  POINT point{client.left, client.bottom};
+  POINT caret{};
+  if (GetFocus() == edit && GetCaretPos(&caret) != FALSE && caret.x >= client.left &&
+      caret.x < client.right) {
+    point.x = caret.x;
+  }
+  ClientToScreen(edit, &point);
+  return point;
+}
+
+void RunEditCommand(HWND edit, UINT id) noexcept {
+  switch (id) {
+    case kUndo: SendMessageW(edit, EM_UNDO, 0, 0); break;
+    case kCut: SendMessageW(edit, WM_CUT, 0, 0); break;
+    case kCopy: SendMessageW(edit, WM_COPY, 0, 0); break;
+    case kPaste: SendMessageW(edit, WM_PASTE, 0, 0); break;
+    case kDelete: SendMessageW(edit, WM_CLEAR, 0, 0); break;
+    case kSelectAll: SendMessageW(edit, EM_SETSEL, 0, -1); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+std::optional<StandardSeries> TrackFieldMenu(HWND owner, HWND edit, Field field,
+                                             std::u16string_view field_text, LPARAM at) {
+  // As in the control's own menu, the commands work on the field the
+  // menu belongs to, which takes the focus.
+  if (GetFocus() != edit) SetFocus(edit);
+  PopupMenu menu;
+  if (menu.handle() == nullptr) return std::nullopt;
+  AppendEditCommands(menu.handle(), edit);
+  if (const std::optional<text::StandardValueMenu> values =
+          text::StandardValueMenuFor(field, field_text)) {
+    AppendStandardValues(menu.handle(), *values);
+  }
+  const POINT point = MenuPoint(edit, at);
+  // TPM_RETURNCMD: the choice comes back here, so it runs before any
+  // message that follows the menu.
+  const auto id = static_cast<UINT>(TrackPopupMenuEx(
+      menu.handle(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY,
+      point.x, point.y, owner, nullptr));
+  const auto* const chosen =
+      std::find_if(kAllStandardSeries.begin(), kAllStandardSeries.end(),
+                   [id](StandardSeries series) { return id == SeriesId(series); });
+  if (chosen != kAllStandardSeries.end()) return *chosen;
+  RunEditCommand(edit, id);
+  return std::nullopt;
+}
+
+}  // namespace rescalc::win32
