@@ -29,6 +29,8 @@ struct Calculation {
   std::u16string_view text;  // what `written` then reads
 };
 
+// One case to a row, as a table.
+// clang-format off
 inline constexpr std::array<Calculation, 7> kCalculations{{
     // R = (7 × 1.1) ÷ (7 + 1.1) = 0.95061728395061750… (1 ÷ (1/a + 1/b): …617)
     {"ResultOfSevenAndOnePointOne", {u"7", u"1.1", u"", u"", u"", u"", u""}, Command::Command1,
@@ -52,6 +54,7 @@ inline constexpr std::array<Calculation, 7> kCalculations{{
     {"R2", {u"", u"", u"", u"1", u"", u"22", u"5"}, Command::Command2, Field::Text5,
      u"0.294117647058823"},
 }};
+// clang-format on
 
 struct Fault {
   const char* name;
@@ -60,6 +63,8 @@ struct Fault {
   std::u16string_view message;  // the warning's text; no field changes
 };
 
+// One case to a row, as a table.
+// clang-format off
 inline constexpr std::array<Fault, 5> kFaults{{
     {"ParallelAllEmpty", {u"", u"", u"", u"", u"", u"", u""}, Command::Command1,
      u"“并联计算”需要已知两个数值才能求出第三个，"
@@ -74,5 +79,6 @@ inline constexpr std::array<Fault, 5> kFaults{{
     {"VoltsInR1", {u"", u"", u"", u"3V3", u"1", u"", u"1"}, Command::Command2,
      u"“R1”要填电阻，而“3V3”带的是电压单位。请检查是否填错了框，或者去掉单位。"},
 }};
+// clang-format on
 
 }  // namespace rescalc::end_to_end

@@ -85,6 +85,8 @@ struct HugeCase {
   bool ten_million = false;
 };
 
+// One case to a row, as a table.
+// clang-format off
 const HugeCase kCases[] = {
     {"AllNines", [](std::size_t n) { return Repeat(u"9", n); }, std::nullopt, Reason::OutOfRange,
      u"“R1”中的数值超出了可计算的范围：“99999999999999999999…”。", true},
@@ -110,6 +112,7 @@ const HugeCase kCases[] = {
          u"”。\n可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。",
      true},
 };
+// clang-format on
 
 // A case at one of its sizes, named after both, as "AllNines_10M".
 struct SizedCase {

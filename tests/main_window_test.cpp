@@ -83,6 +83,8 @@ TEST_P(CalculationClick, WritesExactlyTheSolvedField) {
   EXPECT_EQ(desktop.shown[0], std::make_pair(c.written, c.text));
 }
 
+// One case to a row, as a table.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, CalculationClick,
     testing::Values(
@@ -111,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {u"", u"", u"", u"4.7千欧", u"R47", u"", u"250毫伏"}, Field::Text6,
                   u"2500.25"}),
     kCaseName);
+// clang-format on
 
 TEST_F(MainWindowTest, NothingUnknownChangesNothing) {
   Type({u"6", u"3", u"2", u"3", u"1", u"5", u"1.25"});
@@ -146,6 +149,8 @@ TEST_P(FailingClickTest, ChangesNoFieldAndSaysWhy) {
   EXPECT_TRUE(desktop.shown.empty());
 }
 
+// One case to a row, as a table.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailingClickTest,
     testing::Values(
@@ -223,6 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                     u"“R1”中的内容不是有效的数值：“12345678901234567890…”。\n"
                     u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。"}),
     kCaseName);
+// clang-format on
 
 TEST_F(MainWindowTest, QuotedTextIsMadeSafeToShow) {
   Type({u"1\n2\t\xD800", u"", u""});

@@ -68,6 +68,8 @@ TEST_P(ApplyStandardValue, WritesOnlyThatField) {
   EXPECT_EQ(desktop.shown, (std::vector{std::make_pair(c.field, c.text)}));
 }
 
+// One case to a row, as a table.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, ApplyStandardValue,
     testing::Values(
@@ -88,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         ApplyCase{"R2_E96_AlreadyStandard", Field::Text5, StandardSeries::E96,
                   {u"", u"", u"", u"1k", u"976R", u"", u"1"}, u"976"}),
     kCaseName);
+// clang-format on
 
 struct RefusalCase {
   const char* name;
@@ -110,6 +113,8 @@ TEST_P(RefusedStandardValue, ChangesNothingAndSaysWhy) {
   }
 }
 
+// One case to a row, as a table.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedStandardValue,
     testing::Values(
@@ -133,6 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"BeyondADouble", Field::Text4, {u"", u"", u"", u"1e999", u"", u"", u""},
                     u"“R1”中的数值超出了可计算的范围：“1e999”。"}),
     kCaseName);
+// clang-format on
 
 // An unreadable text is refused with the very message a calculation
 // gives for it.
