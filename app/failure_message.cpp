@@ -84,8 +84,7 @@ constexpr std::u16string_view kOpposite =
     u"无法求出{0}：{1}与{2}正好互为相反数，计算时会除以零。请检查这两个数值的正负号。";
 
 // Any other zero divisor, which the calculations do not meet.
-constexpr std::u16string_view kZeroDivisor =
-    u"无法求出{0}：计算时会除以零。请检查输入的数值。";
+constexpr std::u16string_view kZeroDivisor = u"无法求出{0}：计算时会除以零。请检查输入的数值。";
 
 // A step beyond the range of a double: {0} the quantity being solved.
 constexpr std::u16string_view kOverflow =
@@ -198,12 +197,10 @@ std::u16string StandardValueMessage(const StandardValueError& error) {
   using Reason = StandardValueError::Reason;
   const std::u16string field = Quoted(FieldLabel(error.field()));
   switch (error.reason()) {
-    case Reason::NotAResistance:
-      return field + u"是电压，只有电阻才能换成标准阻值。";
+    case Reason::NotAResistance: return field + u"是电压，只有电阻才能换成标准阻值。";
     case Reason::NoPositiveValue:
       return field + u"中没有可以换成标准阻值的正数。请先输入一个大于零的阻值。";
-    case Reason::OutOfRange:
-      break;
+    case Reason::OutOfRange: break;
   }
   return field + u"中的阻值超出了标准阻值的范围（" + EngineeringForm(kMinStandardValue, u"Ω") +
          u" 至 " + EngineeringForm(kMaxStandardValue, u"Ω") + u"）。";
@@ -228,12 +225,9 @@ std::u16string StartMessage(const ProgramStartError& error) {
                u"）。请安装其中之一，例如 " + error.searched().front() + u"。";
       }
       return u"找不到计算器程序" + program + u"：系统目录和 PATH 中都没有它。";
-    case Reason::AccessDenied:
-      return u"无法启动计算器程序" + program + u"：没有运行它的权限。";
-    case Reason::NotAProgram:
-      return u"无法启动计算器程序" + program + u"：它不是可以运行的程序。";
-    case Reason::Failed:
-      break;
+    case Reason::AccessDenied: return u"无法启动计算器程序" + program + u"：没有运行它的权限。";
+    case Reason::NotAProgram: return u"无法启动计算器程序" + program + u"：它不是可以运行的程序。";
+    case Reason::Failed: break;
   }
   std::u16string message = u"无法启动计算器程序" + program;
   if (error.code() != 0) {

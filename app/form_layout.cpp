@@ -6,26 +6,31 @@
 namespace rescalc {
 namespace {
 
-constexpr std::array<std::u16string_view, kFieldCount> kFieldLabels{
-    u"R1A", u"R1B", u"结果", u"R1", u"R2", u"VCC", u"VREF"};
+constexpr std::array<std::u16string_view, kFieldCount> kFieldLabels{u"R1A", u"R1B", u"结果", u"R1",
+                                                                    u"R2",  u"VCC", u"VREF"};
 
 // A field's initial text is its name; the load handler empties it.
 constexpr std::array<std::u16string_view, kFieldCount> kInitialTexts{
     u"Text1", u"Text2", u"Text3", u"Text4", u"Text5", u"Text6", u"Text7"};
 
-constexpr Control Label(std::string_view name, std::u16string_view caption,
-                            TwipsRect rect, int tab) {
+constexpr Control Label(std::string_view name, std::u16string_view caption, TwipsRect rect,
+                        int tab) {
   return {ControlKind::Label, name, caption, rect, tab, std::nullopt, std::nullopt, caption};
 }
 
 constexpr Control TextField(Field field, std::string_view name, TwipsRect rect, int tab) {
-  return {ControlKind::TextField, name, kInitialTexts[FieldIndex(field)], rect, tab,
-          field, std::nullopt, kFieldLabels[FieldIndex(field)]};
+  return {ControlKind::TextField,
+          name,
+          kInitialTexts[FieldIndex(field)],
+          rect,
+          tab,
+          field,
+          std::nullopt,
+          kFieldLabels[FieldIndex(field)]};
 }
 
-constexpr Control Button(Command command, std::string_view name,
-                             std::u16string_view caption, TwipsRect rect, int tab,
-                             std::u16string_view accessible_name) {
+constexpr Control Button(Command command, std::string_view name, std::u16string_view caption,
+                         TwipsRect rect, int tab, std::u16string_view accessible_name) {
   return {ControlKind::Button, name, caption, rect, tab, std::nullopt, command, accessible_name};
 }
 

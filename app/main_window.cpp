@@ -55,9 +55,7 @@ MainWindow::MainWindow(Platform& platform, FieldView& view) : platform_(platform
   }
 }
 
-const std::u16string& MainWindow::FieldText(Field field) const {
-  return texts_[FieldIndex(field)];
-}
+const std::u16string& MainWindow::FieldText(Field field) const { return texts_[FieldIndex(field)]; }
 
 void MainWindow::SetFieldText(Field field, std::u16string text) {
   std::u16string& stored = texts_[FieldIndex(field)];

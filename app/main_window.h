@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <stdexcept>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 

@@ -73,8 +73,7 @@ std::u16string StandardValueLabel(StandardSeries series, const StandardValue& st
   return label;
 }
 
-std::optional<StandardValueMenu> StandardValueMenuFor(Field field,
-                                                      std::u16string_view field_text) {
+std::optional<StandardValueMenu> StandardValueMenuFor(Field field, std::u16string_view field_text) {
   if (!OffersStandardValues(field)) return std::nullopt;
   const std::optional<double> number = NumberIn(field, field_text);
   return StandardValueMenu{Entries(field, number, kSectionSeries),

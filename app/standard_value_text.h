@@ -61,8 +61,8 @@ struct StandardValueMenu {
 
 // The standard values section of `field`'s context menu while it holds
 // `field_text`, or nullopt for a field that offers none (VCC and VREF).
-[[nodiscard]] std::optional<StandardValueMenu> StandardValueMenuFor(
-    Field field, std::u16string_view field_text);
+[[nodiscard]] std::optional<StandardValueMenu> StandardValueMenuFor(Field field,
+                                                                    std::u16string_view field_text);
 
 // The tooltip of `field` while it holds `field_text`, one item a line:
 // the field's description (FieldDescription) if it has one; then, for a

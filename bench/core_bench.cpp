@@ -16,8 +16,8 @@ namespace {
 
 const std::vector<std::string>& PlainDecimals() {
   static const std::vector<std::string> texts{
-      "6",      "3",       "1.25",  "4700",    "0.001",   "3.3",     "-12.75",  "100000",
-      "2.2",    "0.47",    "1500",  "12.5",    "33000",   "0.0068",  "5",       "123.456789"};
+      "6",   "3",    "1.25", "4700", "0.001", "3.3",    "-12.75", "100000",
+      "2.2", "0.47", "1500", "12.5", "33000", "0.0068", "5",      "123.456789"};
   return texts;
 }
 
@@ -64,8 +64,8 @@ BENCHMARK(BM_ReadFieldValue);
 // The rest of the grammar: multipliers, units, blanks, Chinese words, for
 // a field of the unit's kind.
 void BM_ReadFieldValueWithUnits(benchmark::State& state) {
-  static const std::vector<std::u16string> texts{u"4k7",    u"10 kΩ",   u"4.7千欧", u"3V3",
-                                                 u"R47",    u"250毫伏", u"1.5k Ω",  u"２２０Ω"};
+  static const std::vector<std::u16string> texts{u"4k7", u"10 kΩ",   u"4.7千欧", u"3V3",
+                                                 u"R47", u"250毫伏", u"1.5k Ω",  u"２２０Ω"};
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(ReadFieldValue(texts[i++ % texts.size()]));

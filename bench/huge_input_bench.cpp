@@ -42,18 +42,14 @@ void ReadText(benchmark::State& state, const std::u16string& text) {
     }
     benchmark::DoNotOptimize(value);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size() *
-                                                    sizeof(char16_t)));
+  state.SetBytesProcessed(
+      static_cast<std::int64_t>(state.iterations() * text.size() * sizeof(char16_t)));
 }
 
-std::size_t Size(const benchmark::State& state) {
-  return static_cast<std::size_t>(state.range(0));
-}
+std::size_t Size(const benchmark::State& state) { return static_cast<std::size_t>(state.range(0)); }
 
 // Digits only: out of range, after every digit is looked at.
-void BM_ReadHuge_AllNines(benchmark::State& state) {
-  ReadText(state, Filled(u'9', Size(state)));
-}
+void BM_ReadHuge_AllNines(benchmark::State& state) { ReadText(state, Filled(u'9', Size(state))); }
 // Digits that make an ordinary number.
 void BM_ReadHuge_LeadingZeros(benchmark::State& state) {
   ReadText(state, Filled(u'0', Size(state), u"4700"));

@@ -18,8 +18,8 @@ constexpr int kSignificantDigits = 15;
 // The SI prefixes by thousands, from pico (10^-12) to tera (10^12); none
 // for the units themselves.
 constexpr int kSmallestPrefixExponent = -12;
-constexpr std::array<std::u16string_view, 9> kPrefixes{
-    u"p", u"n", u"\u00B5", u"m", u"", u"k", u"M", u"G", u"T"};
+constexpr std::array<std::u16string_view, 9> kPrefixes{u"p", u"n", u"\u00B5", u"m", u"",
+                                                       u"k", u"M", u"G",      u"T"};
 constexpr int kLargestExponent =
     kSmallestPrefixExponent + 3 * (static_cast<int>(kPrefixes.size()) - 1) + 2;
 

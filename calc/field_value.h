@@ -52,8 +52,6 @@ class FieldValueError : public std::runtime_error {
 [[nodiscard]] std::u16string WriteFieldValue(double value);
 
 // A quantity is the one to solve for when its value is zero (+0 or -0).
-[[nodiscard]] constexpr bool IsUnknown(double value) noexcept {
-  return value == 0;
-}
+[[nodiscard]] constexpr bool IsUnknown(double value) noexcept { return value == 0; }
 
 }  // namespace rescalc

@@ -32,10 +32,9 @@ class ArithmeticFault : public std::runtime_error {
 
 // The order in which each calculation looks for its unknown: the first
 // field of its list whose value is zero is the one it solves.
-inline constexpr std::array<Field, 3> kParallelSolveOrder{Field::Text1, Field::Text2,
-                                                          Field::Text3};
-inline constexpr std::array<Field, 4> kDividerSolveOrder{Field::Text6, Field::Text7,
-                                                         Field::Text4, Field::Text5};
+inline constexpr std::array<Field, 3> kParallelSolveOrder{Field::Text1, Field::Text2, Field::Text3};
+inline constexpr std::array<Field, 4> kDividerSolveOrder{Field::Text6, Field::Text7, Field::Text4,
+                                                         Field::Text5};
 
 // Two resistors in parallel, 1/r = 1/a + 1/b: solves the first unknown of
 // R1A (Text1), R1B (Text2) and the result (Text3).

@@ -43,9 +43,7 @@ inline std::u16string DecodeLenientUtf8(const std::uint8_t* data, std::size_t si
   std::u16string text;
   text.reserve(size);
   std::size_t i = 0;
-  const auto continuation = [&](std::size_t at) {
-    return at < size && (data[at] & 0xC0) == 0x80;
-  };
+  const auto continuation = [&](std::size_t at) { return at < size && (data[at] & 0xC0) == 0x80; };
   while (i < size) {
     const std::uint8_t b = data[i];
     std::uint32_t cp = 0;

@@ -36,29 +36,29 @@ TEST_P(SolvesDivider, FirstUnknownOfVccVrefR1R2) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SolvesDivider,
-    testing::Values(
-        DividerCase{"Vcc", 3, 1, 0, 1.25, Field::Text6, 5},
-        DividerCase{"Vref", 3, 1, 5, 0, Field::Text7, 1.25},
-        DividerCase{"R1", 0, 1, 5, 1.25, Field::Text4, 3},
-        DividerCase{"R2", 3, 0, 5, 1.25, Field::Text5, 1},
-        DividerCase{"VccBeforeVrefWhenBothUnknown", 3, 1, 0, 0, Field::Text6, 0},
-        DividerCase{"VrefBeforeR1", 0, 1, 5, 0, Field::Text7, 5},
-        DividerCase{"R1BeforeR2", 0, 0, 5, 1.25, Field::Text4, 0},
-        DividerCase{"VccBelowVrefGivesNegativeR1", 0, 1, 1, 2, Field::Text4, -0.5},
-        DividerCase{"VccBelowVrefGivesNegativeR2", 1, 0, 1, 2, Field::Text5, -2},
-        DividerCase{"UnderflowIsNoFault", 1e-200, 1e200, 0, 1e-300, Field::Text6, 1e-300},
-        DividerCase{"NothingUnknown", 3, 1, 5, 1.25, std::nullopt, 0},
-        // Inexact results, each the double that the three steps give in
-        // their order; the textbook formulas, and the other orders of the
-        // same operations, round differently on at least one row of their
-        // step.
-        DividerCase{"VccInexact", 1, 3, 0, 5, Field::Text6, 6.6666666666666661},
-        DividerCase{"VccRatioFirst", 2, 3, 0, 5, Field::Text6, 8.3333333333333321},
-        DividerCase{"VrefInexact", 1, 5, 7, 0, Field::Text7, 5.8333333333333339},
-        DividerCase{"VrefRatioFirst", 1, 12, 3, 0, Field::Text7, 2.7692307692307696},
-        DividerCase{"R1Inexact", 0, 1, 1, 3, Field::Text4, -0.66666666666666674},
-        DividerCase{"R1ProductFirst", 0, 3, 7, 5, Field::Text4, 1.2000000000000002},
-        DividerCase{"R2Inexact", 1, 0, 1, 3, Field::Text5, -1.4999999999999998}),
+    testing::Values(DividerCase{"Vcc", 3, 1, 0, 1.25, Field::Text6, 5},
+                    DividerCase{"Vref", 3, 1, 5, 0, Field::Text7, 1.25},
+                    DividerCase{"R1", 0, 1, 5, 1.25, Field::Text4, 3},
+                    DividerCase{"R2", 3, 0, 5, 1.25, Field::Text5, 1},
+                    DividerCase{"VccBeforeVrefWhenBothUnknown", 3, 1, 0, 0, Field::Text6, 0},
+                    DividerCase{"VrefBeforeR1", 0, 1, 5, 0, Field::Text7, 5},
+                    DividerCase{"R1BeforeR2", 0, 0, 5, 1.25, Field::Text4, 0},
+                    DividerCase{"VccBelowVrefGivesNegativeR1", 0, 1, 1, 2, Field::Text4, -0.5},
+                    DividerCase{"VccBelowVrefGivesNegativeR2", 1, 0, 1, 2, Field::Text5, -2},
+                    DividerCase{"UnderflowIsNoFault", 1e-200, 1e200, 0, 1e-300, Field::Text6,
+                                1e-300},
+                    DividerCase{"NothingUnknown", 3, 1, 5, 1.25, std::nullopt, 0},
+                    // Inexact results, each the double that the three steps give in
+                    // their order; the textbook formulas, and the other orders of the
+                    // same operations, round differently on at least one row of their
+                    // step.
+                    DividerCase{"VccInexact", 1, 3, 0, 5, Field::Text6, 6.6666666666666661},
+                    DividerCase{"VccRatioFirst", 2, 3, 0, 5, Field::Text6, 8.3333333333333321},
+                    DividerCase{"VrefInexact", 1, 5, 7, 0, Field::Text7, 5.8333333333333339},
+                    DividerCase{"VrefRatioFirst", 1, 12, 3, 0, Field::Text7, 2.7692307692307696},
+                    DividerCase{"R1Inexact", 0, 1, 1, 3, Field::Text4, -0.66666666666666674},
+                    DividerCase{"R1ProductFirst", 0, 3, 7, 5, Field::Text4, 1.2000000000000002},
+                    DividerCase{"R2Inexact", 1, 0, 1, 3, Field::Text5, -1.4999999999999998}),
     kCaseName);
 
 struct FaultCase {

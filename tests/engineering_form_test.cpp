@@ -75,8 +75,8 @@ void ExpectReadsLikeAFieldValue(double x) {
 
 TEST(EngineeringForm, ReadsBackAsTheFieldValue) {
   for (const double x :
-       {3197.27891156463, 1.0 / 3, 2.0 / 3, 0.1 + 0.2, 999.9999999999999, 999.999999999999,
-        1e-12, 9.999999999999999e-13, 1e15, 999999999999999.9, DBL_MAX, -DBL_MAX, DBL_MIN,
+       {3197.27891156463, 1.0 / 3, 2.0 / 3, 0.1 + 0.2, 999.9999999999999, 999.999999999999, 1e-12,
+        9.999999999999999e-13, 1e15, 999999999999999.9, DBL_MAX, -DBL_MAX, DBL_MIN,
         std::numeric_limits<double>::denorm_min(), -4.7e-8, 0.0, -0.0}) {
     ExpectReadsLikeAFieldValue(x);
   }

@@ -128,8 +128,8 @@ std::vector<SizedCase> SizedCases() {
   std::vector<SizedCase> cases;
   for (const HugeCase& c : kCases) {
     const auto add = [&](std::size_t size) {
-      cases.push_back({std::string(c.name) + "_" + std::to_string(size / kOneMillion) + "M", c,
-                       size});
+      cases.push_back(
+          {std::string(c.name) + "_" + std::to_string(size / kOneMillion) + "M", c, size});
     };
     add(kOneMillion);
     if (c.ten_million) add(kTenMillion);

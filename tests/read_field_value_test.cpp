@@ -38,14 +38,14 @@ INSTANTIATE_TEST_SUITE_P(
     Plain, ReadsNumber,
     testing::Values(ReadCase{u"6", 6}, ReadCase{u"-6", -6}, ReadCase{u"+6", 6},
                     ReadCase{u"1.25", 1.25}, ReadCase{u".5", 0.5}, ReadCase{u"5.", 5},
-                    ReadCase{u"1e3", 1000}, ReadCase{u"2.5E-6", 2.5e-6},
-                    ReadCase{u"  7 \t", 7}, ReadCase{u"\u30008\u3000", 8},
-                    ReadCase{u"0e999", 0}, ReadCase{u"4.94065645841247e-324", 4.94065645841247e-324}));
+                    ReadCase{u"1e3", 1000}, ReadCase{u"2.5E-6", 2.5e-6}, ReadCase{u"  7 \t", 7},
+                    ReadCase{u"\u30008\u3000", 8}, ReadCase{u"0e999", 0},
+                    ReadCase{u"4.94065645841247e-324", 4.94065645841247e-324}));
 
-INSTANTIATE_TEST_SUITE_P(
-    WideForms, ReadsNumber,
-    testing::Values(ReadCase{u"１２。５", 12.5}, ReadCase{u"−3", -3}, ReadCase{u"－３", -3},
-                    ReadCase{u"４ｋ７", 4700}, ReadCase{u"１Ｅ３", 1000}));
+INSTANTIATE_TEST_SUITE_P(WideForms, ReadsNumber,
+                         testing::Values(ReadCase{u"１２。５", 12.5}, ReadCase{u"−3", -3},
+                                         ReadCase{u"－３", -3}, ReadCase{u"４ｋ７", 4700},
+                                         ReadCase{u"１Ｅ３", 1000}));
 
 INSTANTIATE_TEST_SUITE_P(
     MultipliersAndUnits, ReadsNumber,
@@ -68,22 +68,23 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{u"-R47", -0.47}, ReadCase{u"Ｒ４７", 0.47}));
 
 // Blanks of any kind between the number, the multiplier and the unit.
-INSTANTIATE_TEST_SUITE_P(
-    BlanksBetweenParts, ReadsNumber,
-    testing::Values(ReadCase{u"1k Ω", 1000}, ReadCase{u"10 k Ω", 10000},
-                    ReadCase{u"1.5k Ω", 1500}, ReadCase{u"4.7 K ohms", 4700},
-                    ReadCase{u"4k7 Ω", 4700}, ReadCase{u"10\u00A0k\u00A0Ω", 10000},
-                    ReadCase{u"10\u3000k\u3000Ω", 10000}, ReadCase{u"2.5e-3 \t V", 0.0025},
-                    ReadCase{u"3.3 伏", 3.3}, ReadCase{u"4.7 千 欧", 4700}));
+INSTANTIATE_TEST_SUITE_P(BlanksBetweenParts, ReadsNumber,
+                         testing::Values(ReadCase{u"1k Ω", 1000}, ReadCase{u"10 k Ω", 10000},
+                                         ReadCase{u"1.5k Ω", 1500}, ReadCase{u"4.7 K ohms", 4700},
+                                         ReadCase{u"4k7 Ω", 4700},
+                                         ReadCase{u"10\u00A0k\u00A0Ω", 10000},
+                                         ReadCase{u"10\u3000k\u3000Ω", 10000},
+                                         ReadCase{u"2.5e-3 \t V", 0.0025}, ReadCase{u"3.3 伏", 3.3},
+                                         ReadCase{u"4.7 千 欧", 4700}));
 
-INSTANTIATE_TEST_SUITE_P(
-    ChineseUnitWords, ReadsNumber,
-    testing::Values(ReadCase{u"4.7千欧", 4700}, ReadCase{u"3.3伏", 3.3},
-                    ReadCase{u"250毫伏", 0.25}, ReadCase{u"10欧", 10}, ReadCase{u"10欧姆", 10},
-                    ReadCase{u"2兆欧", 2e6}, ReadCase{u"15毫欧", 0.015}, ReadCase{u"5伏特", 5},
-                    ReadCase{u"1.5千伏", 1500}, ReadCase{u"47微伏", 4.7e-5},
-                    ReadCase{u"4k7欧", 4700}, ReadCase{u"100 m伏", 0.1},
-                    ReadCase{u"１２千欧", 12000}));
+INSTANTIATE_TEST_SUITE_P(ChineseUnitWords, ReadsNumber,
+                         testing::Values(ReadCase{u"4.7千欧", 4700}, ReadCase{u"3.3伏", 3.3},
+                                         ReadCase{u"250毫伏", 0.25}, ReadCase{u"10欧", 10},
+                                         ReadCase{u"10欧姆", 10}, ReadCase{u"2兆欧", 2e6},
+                                         ReadCase{u"15毫欧", 0.015}, ReadCase{u"5伏特", 5},
+                                         ReadCase{u"1.5千伏", 1500}, ReadCase{u"47微伏", 4.7e-5},
+                                         ReadCase{u"4k7欧", 4700}, ReadCase{u"100 m伏", 0.1},
+                                         ReadCase{u"１２千欧", 12000}));
 
 // Multipliers scale the decimal text itself, so the result is the double
 // nearest the number meant, not a product that rounds twice.
@@ -95,9 +96,9 @@ TEST(ReadFieldValue, MultiplierIsExactDecimalScaling) {
 
 // Letters, ideographs and other numerals hold no decimal digit.
 TEST(ReadFieldValue, TextWithoutDigitIsTheUnknown) {
-  for (const std::u16string text : {u"", u"   ", u"abc", u"-", u".", u"inf", u"nan", u"k", u"Ω",
-                                    u"\u3000", u"\xD800", u"五", u"½", u"Ⅻ", u"R", u"千欧",
-                                    u"\xD835"}) {
+  for (const std::u16string text :
+       {u"", u"   ", u"abc", u"-", u".", u"inf", u"nan", u"k", u"Ω", u"\u3000", u"\xD800", u"五",
+        u"½", u"Ⅻ", u"R", u"千欧", u"\xD835"}) {
     EXPECT_EQ(ReadFieldValue(text), 0.0) << std::string(text.begin(), text.end());
   }
 }
@@ -125,8 +126,8 @@ TEST(ReadFieldValue, RefusesWithReason) {
         u"١٢", u"٣.٥", u"१०", u"\U0001D7D9\U0001D7DA", u"12١"}) {
     cases.emplace_back(text, Reason::NotANumber);
   }
-  for (const char16_t* text : {u"1e999", u"-1e999", u"1e-999", u"1e308k", u"1e-320p",
-                               u"1e99999999999999999999"}) {
+  for (const char16_t* text :
+       {u"1e999", u"-1e999", u"1e-999", u"1e308k", u"1e-320p", u"1e99999999999999999999"}) {
     cases.emplace_back(text, Reason::OutOfRange);
   }
   for (const auto& [text, reason] : cases) {
@@ -146,13 +147,13 @@ TEST(ReadFieldValue, RefusesAUnitOfTheOtherKind) {
     std::u16string text;
     Quantity refused_in;
   } cases[] = {
-      {u"3V3", Quantity::Resistance},   {u"5V", Quantity::Resistance},
-      {u"5 v", Quantity::Resistance},   {u"250毫伏", Quantity::Resistance},
+      {u"3V3", Quantity::Resistance},     {u"5V", Quantity::Resistance},
+      {u"5 v", Quantity::Resistance},     {u"250毫伏", Quantity::Resistance},
       {u"3.3伏特", Quantity::Resistance}, {u"100mV", Quantity::Resistance},
-      {u"4R7", Quantity::Voltage},      {u"R47", Quantity::Voltage},
-      {u"10 kΩ", Quantity::Voltage},    {u"10kΩ", Quantity::Voltage},
-      {u"470r", Quantity::Voltage},     {u"2 ohms", Quantity::Voltage},
-      {u"4.7千欧", Quantity::Voltage},   {u"1欧姆", Quantity::Voltage},
+      {u"4R7", Quantity::Voltage},        {u"R47", Quantity::Voltage},
+      {u"10 kΩ", Quantity::Voltage},      {u"10kΩ", Quantity::Voltage},
+      {u"470r", Quantity::Voltage},       {u"2 ohms", Quantity::Voltage},
+      {u"4.7千欧", Quantity::Voltage},    {u"1欧姆", Quantity::Voltage},
   };
   for (const auto& [text, refused_in] : cases) {
     const std::string name(text.begin(), text.end());
@@ -183,12 +184,12 @@ TEST(ReadFieldValue, EachFieldHoldsItsKind) {
 }
 
 TEST(ContainsDigit, AnyScriptAndPlaneButNoOtherNumeral) {
-  for (const std::u16string text : {u"0", u"x9", u"５", u"٣", u"৫", u"๙", u"\U0001D7CE",
-                                    u"\U0001FBF9", u"꧐"}) {
+  for (const std::u16string text :
+       {u"0", u"x9", u"５", u"٣", u"৫", u"๙", u"\U0001D7CE", u"\U0001FBF9", u"꧐"}) {
     EXPECT_TRUE(ContainsDigit(text)) << text.size();
   }
-  for (const std::u16string text : {u"", u"/", u":", u"五", u"½", u"²", u"Ⅻ", u"\xD835",
-                                    u"\xDFCE", u"\U0001D7CD", u"\U0001D800"}) {
+  for (const std::u16string text : {u"", u"/", u":", u"五", u"½", u"²", u"Ⅻ", u"\xD835", u"\xDFCE",
+                                    u"\U0001D7CD", u"\U0001D800"}) {
     EXPECT_FALSE(ContainsDigit(text)) << text.size();
   }
 }

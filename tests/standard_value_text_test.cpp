@@ -52,7 +52,8 @@ TEST(StandardValueMenu, NothingToReplaceGreysTheEntriesOut) {
        {StandardSeries::E48, u"E48", false},
        {StandardSeries::E192, u"E192", false}}};
   for (const Field field : {Field::Text1, Field::Text2, Field::Text3, Field::Text4, Field::Text5}) {
-    for (const std::u16string_view text : {u"", u"0", u"-3k3", u"3k3k", u"1e999", u"2T", u"1u", u"5V"}) {
+    for (const std::u16string_view text :
+         {u"", u"0", u"-3k3", u"3k3k", u"1e999", u"2T", u"1u", u"5V"}) {
       EXPECT_EQ(StandardValueMenuFor(field, text), greyed) << FieldIndex(field);
     }
   }
@@ -63,9 +64,9 @@ TEST(DeviationText, SignAndOneDecimal) {
     double deviation;
     std::u16string text;
   } cases[] = {
-      {0.0, u"0%"},          {-0.0, u"0%"},           {0.0321, u"+3.2%"},
-      {-0.0117, u"−1.2%"},   {0.0004, u"+0.0%"},      {-0.0004, u"−0.0%"},
-      {0.2, u"+20.0%"},      {-0.1835, u"−18.4%"},    {0.04951, u"+5.0%"},
+      {0.0, u"0%"},        {-0.0, u"0%"},        {0.0321, u"+3.2%"},
+      {-0.0117, u"−1.2%"}, {0.0004, u"+0.0%"},   {-0.0004, u"−0.0%"},
+      {0.2, u"+20.0%"},    {-0.1835, u"−18.4%"}, {0.04951, u"+5.0%"},
   };
   for (const auto& c : cases) EXPECT_EQ(DeviationText(c.deviation), c.text) << c.deviation;
 }
@@ -73,7 +74,8 @@ TEST(DeviationText, SignAndOneDecimal) {
 TEST(FieldToolTip, ResistanceWithStandardValues) {
   EXPECT_EQ(FieldToolTip(Field::Text3, kResult),
             u"3.19727891156463 kΩ\nE24：3.3 kΩ（+3.2%）\nE96：3.16 kΩ（−1.2%）");
-  EXPECT_EQ(FieldToolTip(Field::Text1, u"  4k7 "), u"4.7 kΩ\nE24：4.7 kΩ（0%）\nE96：4.75 kΩ（+1.1%）");
+  EXPECT_EQ(FieldToolTip(Field::Text1, u"  4k7 "),
+            u"4.7 kΩ\nE24：4.7 kΩ（0%）\nE96：4.75 kΩ（+1.1%）");
 }
 
 TEST(FieldToolTip, DividerFieldsKeepTheirDescription) {

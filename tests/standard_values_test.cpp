@@ -298,10 +298,10 @@ TEST(StandardValues, ATieGoesToTheUpperValue) {
 
 TEST(StandardValues, NoneOutsideTheRange) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
-  for (const double r : {0.0, -0.0, -1.0, -3300.0, -1e-3, kInf, -kInf,
-                         std::numeric_limits<double>::quiet_NaN(),
-                         std::numeric_limits<double>::denorm_min(), 1e-4, Previous(1e-3),
-                         Next(1e12), 1e13, std::numeric_limits<double>::max()}) {
+  for (const double r :
+       {0.0, -0.0, -1.0, -3300.0, -1e-3, kInf, -kInf, std::numeric_limits<double>::quiet_NaN(),
+        std::numeric_limits<double>::denorm_min(), 1e-4, Previous(1e-3), Next(1e12), 1e13,
+        std::numeric_limits<double>::max()}) {
     for (const Series& s : kSeries) {
       EXPECT_FALSE(NearestStandardValues(r, s.series)) << Name(s.series) << " " << r;
     }

@@ -44,10 +44,9 @@ TEST(WriteFieldValue, Format) {
 // An infinity or a NaN is refused, never written as "inf", "nan" or a
 // part of them.
 TEST(WriteFieldValue, RefusesAValueThatIsNotFinite) {
-  for (const double x : {std::numeric_limits<double>::infinity(),
-                         -std::numeric_limits<double>::infinity(),
-                         std::numeric_limits<double>::quiet_NaN(),
-                         -std::numeric_limits<double>::quiet_NaN()}) {
+  for (const double x :
+       {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN()}) {
     EXPECT_THROW((void)WriteFieldValue(x), std::invalid_argument) << x;
   }
 }

@@ -8,8 +8,8 @@
 #include "app/form_layout.h"
 #include "app/qt/push_button.h"
 #include "app/qt/qt_text.h"
-#include "app/version.h"
 #include "app/ui_text.h"
+#include "app/version.h"
 
 namespace rescalc {
 

@@ -69,10 +69,9 @@ void Form1::Run(Call&& call) noexcept {
 }
 
 Form1::Form1(Platform& platform, QWidget* parent)
-    : QWidget(parent,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                  Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       model_(platform, *this),
       picture_(LoadBackgroundPicture()) {
   setObjectName(QStringLiteral("Form1"));
@@ -118,8 +117,8 @@ Form1::Form1(Platform& platform, QWidget* parent)
         break;
       }
     }
-    control->setObjectName(QString::fromLatin1(spec->name.data(),
-                                                static_cast<qsizetype>(spec->name.size())));
+    control->setObjectName(
+        QString::fromLatin1(spec->name.data(), static_cast<qsizetype>(spec->name.size())));
     control->setAccessibleName(ToQString(spec->accessible_name));
     control->setGeometry(PixelRect(spec->rect));
   }

@@ -21,8 +21,8 @@ namespace {
 
 // The desktop calculators looked for on PATH, in order of preference.
 constexpr std::array<std::string_view, 7> kLinuxCalculators{
-    "gnome-calculator", "kcalc", "qalculate-qt", "qalculate-gtk",
-    "galculator", "mate-calc", "xcalc"};
+    "gnome-calculator", "kcalc",     "qalculate-qt", "qalculate-gtk",
+    "galculator",       "mate-calc", "xcalc"};
 
 // The programs that stand for `program` here: the Windows calculator the
 // model asks for becomes whichever desktop calculator is installed.

@@ -28,8 +28,8 @@ constexpr std::array kIconSizes{RESCALC_ICON_SIZES};
 }  // namespace
 
 QImage LoadBackgroundPicture() {
-  return BakedImage(QStringLiteral(":/rescalc/background.rgb32"), kPictureWidthPx,
-                    kPictureHeightPx, QImage::Format_RGB32);
+  return BakedImage(QStringLiteral(":/rescalc/background.rgb32"), kPictureWidthPx, kPictureHeightPx,
+                    QImage::Format_RGB32);
 }
 
 QIcon LoadAppIcon() {

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "app/form_layout.h"
+#include "app/ui_text.h"
 #include "app/version.h"
 #include "app/win32/control_ids.h"
 #include "app/win32/dpi.h"
 #include "app/win32/pointer_casts.h"
 #include "app/win32/wide_text.h"
-#include "app/ui_text.h"
 
 namespace rescalc::win32 {
 namespace {
@@ -39,7 +39,8 @@ constexpr std::array<AboutControl, 4> kControls{{
 std::u16string ControlText(int id) {
   switch (id) {
     case kAboutNameId: return std::u16string(text::kProgramName);
-    case kAboutVersionId: return std::u16string(text::kVersionPrefix) + std::u16string(kVersionText);
+    case kAboutVersionId:
+      return std::u16string(text::kVersionPrefix) + std::u16string(kVersionText);
     case kAboutDescriptionId: return std::u16string(text::kAboutPurpose);
     default: return std::u16string(text::kCloseCaption);
   }
@@ -74,8 +75,7 @@ void AboutWindow::Show(HWND owner) {
   // Created hidden at the owner's DPI, sized, centred over the owner, shown.
   const std::wstring title = ToWide(text::kAboutTitle);
   const RECT unplaced{};  // WM_CREATE sizes it, and it is centred below
-  if (!CreateHandle(kExStyle, kAboutClassName, title.c_str(), kStyle, unplaced, owner,
-                    instance_)) {
+  if (!CreateHandle(kExStyle, kAboutClassName, title.c_str(), kStyle, unplaced, owner, instance_)) {
     throw std::runtime_error("cannot create the About window");
   }
   RECT owner_rect{};
@@ -93,16 +93,10 @@ void AboutWindow::Show(HWND owner) {
 
 LRESULT AboutWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_CREATE:
-      return OnCreate() ? 0 : -1;
-    case WM_COMMAND:
-      OnCommand(LOWORD(wparam));
-      return 0;
-    case WM_DPICHANGED:
-      OnDpiChanged(HIWORD(wparam), *PointerFrom<const RECT*>(lparam));
-      return 0;
-    default:
-      return DefWindowProcW(hwnd_, message, wparam, lparam);
+    case WM_CREATE: return OnCreate() ? 0 : -1;
+    case WM_COMMAND: OnCommand(LOWORD(wparam)); return 0;
+    case WM_DPICHANGED: OnDpiChanged(HIWORD(wparam), *PointerFrom<const RECT*>(lparam)); return 0;
+    default: return DefWindowProcW(hwnd_, message, wparam, lparam);
   }
 }
 
@@ -118,9 +112,9 @@ bool AboutWindow::OnCreate() {
   }
   dpi_ = WindowDpi(hwnd_);
   LayOut();
-  const RECT frame =
-      WindowRectForClient(TwipsToPixels(kClientWidthTwips, dpi_),
-                          TwipsToPixels(kClientHeightTwips, dpi_), kStyle, kExStyle, dpi_);
+  const RECT frame = WindowRectForClient(TwipsToPixels(kClientWidthTwips, dpi_),
+                                         TwipsToPixels(kClientHeightTwips, dpi_), kStyle, kExStyle,
+                                         dpi_);
   SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   return true;

@@ -32,8 +32,8 @@ class BaseWindow {
   }
 
   // Creates the window of this object; false if it could not be created.
-  bool CreateHandle(DWORD ex_style, const wchar_t* class_name, const wchar_t* caption,
-                    DWORD style, const RECT& frame, HWND owner, HINSTANCE instance) noexcept {
+  bool CreateHandle(DWORD ex_style, const wchar_t* class_name, const wchar_t* caption, DWORD style,
+                    const RECT& frame, HWND owner, HINSTANCE instance) noexcept {
     return CreateWindowExW(ex_style, class_name, caption, style, frame.left, frame.top,
                            frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
                            instance, static_cast<BaseWindow*>(this)) != nullptr;

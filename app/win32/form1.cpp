@@ -41,12 +41,10 @@ struct ControlClass {
 // (BS_PUSHBUTTON, never BS_DEFPUSHBUTTON), and captions show "&" as is.
 ControlClass ClassFor(ControlKind kind) noexcept {
   switch (kind) {
-    case ControlKind::Label:
-      return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
+    case ControlKind::Label: return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
     case ControlKind::TextField:
       return {L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-    case ControlKind::Button:
-      return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
+    case ControlKind::Button: return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
   }
   return {L"STATIC", 0, 0};
 }
@@ -55,11 +53,10 @@ ControlClass ClassFor(ControlKind kind) noexcept {
 // top-left corner where the layout puts it, moved as little as needed to
 // stay within the monitor's work area.
 RECT PlacedFrame(int dpi) noexcept {
-  const POINT client_origin{TwipsToPixels(kFormLeftTwips, dpi),
-                            TwipsToPixels(kFormTopTwips, dpi)};
+  const POINT client_origin{TwipsToPixels(kFormLeftTwips, dpi), TwipsToPixels(kFormTopTwips, dpi)};
   const RECT frame = WindowRectForClient(TwipsToPixels(kClientWidthTwips, dpi),
-                                         TwipsToPixels(kClientHeightTwips, dpi), kStyle,
-                                         kExStyle, dpi);
+                                         TwipsToPixels(kClientHeightTwips, dpi), kStyle, kExStyle,
+                                         dpi);
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
   int x = client_origin.x + frame.left;
@@ -122,8 +119,7 @@ bool Form1::Create(int show) {
   dpi_ = SystemDpi();
   const RECT frame = PlacedFrame(dpi_);
   const std::wstring caption = ToWide(text::kProgramName);
-  if (!CreateHandle(kExStyle, kFormClassName, caption.c_str(), kStyle, frame, nullptr,
-                    instance_)) {
+  if (!CreateHandle(kExStyle, kFormClassName, caption.c_str(), kStyle, frame, nullptr, instance_)) {
     return false;
   }
   ShowWindow(hwnd_, show);
@@ -143,36 +139,20 @@ bool Form1::PreTranslateMessage(MSG* message) noexcept {
 
 LRESULT Form1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_CREATE:
-      return OnCreate() ? 0 : -1;
-    case WM_ACTIVATE:
-      OnActivate(wparam);
-      return 0;
-    case WM_COMMAND:
-      OnCommand(LOWORD(wparam), HIWORD(wparam));
-      return 0;
-    case WM_ERASEBKGND:
-      return OnEraseBackground(PointerFrom<HDC>(wparam)) ? 1 : 0;
-    case WM_PAINT:
-      OnPaint();
-      return 0;
+    case WM_CREATE: return OnCreate() ? 0 : -1;
+    case WM_ACTIVATE: OnActivate(wparam); return 0;
+    case WM_COMMAND: OnCommand(LOWORD(wparam), HIWORD(wparam)); return 0;
+    case WM_ERASEBKGND: return OnEraseBackground(PointerFrom<HDC>(wparam)) ? 1 : 0;
+    case WM_PAINT: OnPaint(); return 0;
     case WM_NOTIFY:
       // The tooltips ask for a field's text each time they show it.
       if (tooltips_.AnswerTextRequest(*PointerFrom<NMHDR*>(lparam), model_)) return 0;
       return DefWindowProcW(hwnd_, message, wparam, lparam);
-    case WM_CTLCOLORSTATIC:
-      return LabelColours(PointerFrom<HDC>(wparam));
-    case WM_DPICHANGED:
-      OnDpiChanged(HIWORD(wparam), *PointerFrom<const RECT*>(lparam));
-      return 0;
-    case kFirstFrameShown:
-      OnFirstFrameShown();
-      return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
-    default:
-      return DefWindowProcW(hwnd_, message, wparam, lparam);
+    case WM_CTLCOLORSTATIC: return LabelColours(PointerFrom<HDC>(wparam));
+    case WM_DPICHANGED: OnDpiChanged(HIWORD(wparam), *PointerFrom<const RECT*>(lparam)); return 0;
+    case kFirstFrameShown: OnFirstFrameShown(); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProcW(hwnd_, message, wparam, lparam);
   }
 }
 
@@ -206,10 +186,10 @@ void Form1::CreateControls() {
     const ControlClass control_class = ClassFor(spec->kind);
     const std::wstring caption = ToWide(spec->caption);
     const std::size_t index = LayoutIndex(*spec);
-    const HWND control = CreateWindowExW(
-        control_class.ex_style, control_class.name, caption.c_str(),
-        WS_CHILD | WS_VISIBLE | control_class.style, 0, 0, 0, 0, hwnd_,
-        ChildId(ControlId(index)), instance_, nullptr);
+    const HWND control = CreateWindowExW(control_class.ex_style, control_class.name,
+                                         caption.c_str(),
+                                         WS_CHILD | WS_VISIBLE | control_class.style, 0, 0, 0, 0,
+                                         hwnd_, ChildId(ControlId(index)), instance_, nullptr);
     if (control == nullptr) throw std::runtime_error("cannot create a control");
     controls_[index] = control;
     if (spec->field) {
@@ -347,8 +327,8 @@ void Form1::OnDpiChanged(int dpi, const RECT& suggested) {
   // The suggested rectangle is on the new monitor; the size follows from
   // the client area in twips at the new DPI.
   const RECT frame = WindowRectForClient(TwipsToPixels(kClientWidthTwips, dpi_),
-                                         TwipsToPixels(kClientHeightTwips, dpi_), kStyle,
-                                         kExStyle, dpi_);
+                                         TwipsToPixels(kClientHeightTwips, dpi_), kStyle, kExStyle,
+                                         dpi_);
   SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, frame.right - frame.left,
                frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(hwnd_, nullptr, TRUE);

@@ -71,7 +71,7 @@ class Form1 final : public BaseWindow<Form1>, public FieldView {
   std::vector<HWND> controls_;  // by place in FormControls()
   HWND focus_ = nullptr;        // the control to focus when Form1 is activated
   HFONT font_ = nullptr;
-  HICON big_icon_ = nullptr;    // the class's and the window's icons
+  HICON big_icon_ = nullptr;  // the class's and the window's icons
   HICON small_icon_ = nullptr;
   Picture picture_;
   FieldTooltips tooltips_;

@@ -6,8 +6,7 @@
 #include "app/win32/form1.h"
 
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the SDK names them its way
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*command_line*/,
-                    int show) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*command_line*/, int show) {
   // DLLs are never loaded from the current directory.
   SetDllDirectoryW(L"");
 

@@ -28,8 +28,7 @@ inline std::u16string WindowText(HWND window) {
   const int length = GetWindowTextLengthW(window);
   if (length <= 0) return {};
   std::u16string text(static_cast<std::size_t>(length), u'\0');
-  const int copied =
-      GetWindowTextW(window, reinterpret_cast<wchar_t*>(text.data()), length + 1);
+  const int copied = GetWindowTextW(window, reinterpret_cast<wchar_t*>(text.data()), length + 1);
   text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
   return text;
 }

@@ -39,7 +39,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   const HDC screen = GetDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
-  constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+  constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX |
+                           WS_CLIPCHILDREN;
   RECT frame{0, 0, Px(rescalc::kClientWidthTwips, dpi), Px(rescalc::kClientHeightTwips, dpi)};
   AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
   const int x = Px(rescalc::kFormLeftTwips, dpi) + frame.left;
@@ -74,7 +75,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         nullptr, instance, nullptr);
     if (control == nullptr) return 1;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (first_field == nullptr && spec->kind == rescalc::ControlKind::TextField) first_field = control;
+    if (first_field == nullptr && spec->kind == rescalc::ControlKind::TextField)
+      first_field = control;
   }
   ShowWindow(window, show);
   SetFocus(first_field);

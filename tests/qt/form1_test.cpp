@@ -96,8 +96,8 @@ QString Name(std::string_view name) {
 }
 
 QRect Pixels(const TwipsRect& r) {
-  return QRect(TwipsToPixels(r.left, 96), TwipsToPixels(r.top, 96),
-               TwipsToPixels(r.width, 96), TwipsToPixels(r.height, 96));
+  return QRect(TwipsToPixels(r.left, 96), TwipsToPixels(r.top, 96), TwipsToPixels(r.width, 96),
+               TwipsToPixels(r.height, 96));
 }
 
 // What the model raises for `command` on these field texts, as the user
@@ -139,8 +139,7 @@ QStringList Lines(const QString& path) {
   return QString::fromLocal8Bit(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-constexpr QByteArrayView kRecordingCalculator =
-    "#!/bin/sh\necho \"${0##*/}\" >> \"${0%/*}/ran\"\n";
+constexpr QByteArrayView kRecordingCalculator = "#!/bin/sh\necho \"${0##*/}\" >> \"${0%/*}/ran\"\n";
 
 // A menu entry's text without its access key and shortcut: "撤销(&U)\tCtrl+Z"
 // becomes "撤销".
@@ -290,7 +289,6 @@ class Form1Test : public QObject {
     QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size() ==
             qsizetype(FormControls().size()));
-
   }
 
   // Where a frame goes: where the layout puts it when it fits, else moved
@@ -302,23 +300,22 @@ class Form1Test : public QObject {
     QTest::addColumn<QPoint>("placed");
     const QSize frame(480, 410);
     const QPoint layout(422, 340);
-    QTest::newRow("1600x1200 at scale 1: fits") << frame << layout << QRect(0, 0, 1600, 1200)
-                                                << layout;
-    QTest::newRow("1600x1200 at scale 2: both ways") << frame << layout << QRect(0, 0, 800, 600)
-                                                     << QPoint(320, 190);
-    QTest::newRow("1920x1080 at scale 2: only upwards") << frame << layout << QRect(0, 0, 960, 540)
-                                                        << QPoint(422, 130);
+    QTest::newRow("1600x1200 at scale 1: fits")
+        << frame << layout << QRect(0, 0, 1600, 1200) << layout;
+    QTest::newRow("1600x1200 at scale 2: both ways")
+        << frame << layout << QRect(0, 0, 800, 600) << QPoint(320, 190);
+    QTest::newRow("1920x1080 at scale 2: only upwards")
+        << frame << layout << QRect(0, 0, 960, 540) << QPoint(422, 130);
     QTest::newRow("exactly fits") << frame << QPoint(320, 190) << QRect(0, 0, 800, 600)
                                   << QPoint(320, 190);
-    QTest::newRow("one pixel over") << frame << QPoint(321, 191) << QRect(0, 0, 800, 600)
-                                    << QPoint(320, 190);
-    QTest::newRow("panels at top and left") << frame << QPoint(0, 0) << QRect(48, 32, 752, 568)
-                                            << QPoint(48, 32);
-    QTest::newRow("screen smaller than the frame") << frame << layout << QRect(10, 20, 400, 300)
-                                                   << QPoint(10, 20);
-    QTest::newRow("screen left of the primary") << frame << QPoint(-100, 900)
-                                                << QRect(-1280, 0, 1280, 1024)
-                                                << QPoint(-480, 614);
+    QTest::newRow("one pixel over")
+        << frame << QPoint(321, 191) << QRect(0, 0, 800, 600) << QPoint(320, 190);
+    QTest::newRow("panels at top and left")
+        << frame << QPoint(0, 0) << QRect(48, 32, 752, 568) << QPoint(48, 32);
+    QTest::newRow("screen smaller than the frame")
+        << frame << layout << QRect(10, 20, 400, 300) << QPoint(10, 20);
+    QTest::newRow("screen left of the primary")
+        << frame << QPoint(-100, 900) << QRect(-1280, 0, 1280, 1024) << QPoint(-480, 614);
   }
   void fitOnScreen() {
     QFETCH(QSize, frame);
@@ -337,10 +334,12 @@ class Form1Test : public QObject {
     Show();
     const QRect frame = form_->frameGeometry();
     QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 beyond %5x%6")
-                                                      .arg(frame.x()).arg(frame.y())
-                                                      .arg(frame.width()).arg(frame.height())
-                                                      .arg(available.width())
-                                                      .arg(available.height())));
+                                                       .arg(frame.x())
+                                                       .arg(frame.y())
+                                                       .arg(frame.width())
+                                                       .arg(frame.height())
+                                                       .arg(available.width())
+                                                       .arg(available.height())));
     const QRect at_layout = frame.translated(layout - form_->geometry().topLeft());
     // The screen is chosen so that scale 2 needs the move.
     QCOMPARE(available.contains(at_layout), form_->devicePixelRatioF() < 1.5);
@@ -364,10 +363,13 @@ class Form1Test : public QObject {
     QFETCH(int, size);
     const QIcon icon = LoadAppIcon();
     QVERIFY(icon.availableSizes().contains(QSize(size, size)));
-    const QImage drawn = QImage(QStringLiteral(RESCALC_ASSETS_DIR "/icons/%1x%1/rescalc.png").arg(size))
-                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage drawn =
+        QImage(QStringLiteral(RESCALC_ASSETS_DIR "/icons/%1x%1/rescalc.png").arg(size))
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(drawn.size(), QSize(size, size));
-    QCOMPARE(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+    QCOMPARE(icon.pixmap(QSize(size, size), 1.0)
+                 .toImage()
+                 .convertToFormat(QImage::Format_ARGB32_Premultiplied),
              drawn);
   }
 
@@ -490,12 +492,12 @@ class Form1Test : public QObject {
     QTest::addColumn<QString>("result");
     const Command par = Command::Command1;
     const Command div = Command::Command2;
-    QTest::newRow("parallel result") << QStringList{"6", "3", "", "", "", "", ""} << par
-                                     << Field::Text3 << "2";
+    QTest::newRow("parallel result")
+        << QStringList{"6", "3", "", "", "", "", ""} << par << Field::Text3 << "2";
     QTest::newRow("parallel R1A") << QStringList{"", "3", "2", "", "", "", ""} << par
                                   << Field::Text1 << "6";
-    QTest::newRow("parallel R1B, zero is unknown") << QStringList{"6", "0", "2", "", "", "", ""}
-                                                   << par << Field::Text2 << "3";
+    QTest::newRow("parallel R1B, zero is unknown")
+        << QStringList{"6", "0", "2", "", "", "", ""} << par << Field::Text2 << "3";
     QTest::newRow("parallel 4k7 and 10 kΩ forms")
         << QStringList{"4k7", "4.7 kΩ", "", "", "", "", ""} << par << Field::Text3 << "2350";
     QTest::newRow("divider VCC") << QStringList{"", "", "", "3", "1", "", "1.25"} << div
@@ -506,8 +508,8 @@ class Form1Test : public QObject {
                                 << Field::Text4 << "3";
     QTest::newRow("divider R2") << QStringList{"", "", "", "3", "", "5", "1.25"} << div
                                 << Field::Text5 << "1";
-    QTest::newRow("divider 3V3 form") << QStringList{"", "", "", "1k", "2k", "3V3", ""} << div
-                                      << Field::Text7 << "2.2";
+    QTest::newRow("divider 3V3 form")
+        << QStringList{"", "", "", "1k", "2k", "3V3", ""} << div << Field::Text7 << "2.2";
     QTest::newRow("parallel leaves divider alone")
         << QStringList{"6", "3", "", "7", "", "", "1"} << par << Field::Text3 << "2";
     // Inexact results, whose last digits tell the calculation's order of
@@ -572,7 +574,8 @@ class Form1Test : public QObject {
     QCOMPARE(boxes[0].text, message);
     QCOMPARE(Texts(), typed);
     // The program carries on: the next calculation works.
-    const QList<Box> later = BoxesDuring([&] { QTest::mouseClick(B(Command::Command3), Qt::LeftButton); });
+    const QList<Box> later =
+        BoxesDuring([&] { QTest::mouseClick(B(Command::Command3), Qt::LeftButton); });
     QCOMPARE(later.size(), 0);
     QCOMPARE(Texts(), QStringList(7, QString()));
   }
@@ -590,7 +593,8 @@ class Form1Test : public QObject {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::NoModifier);
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter)
+                                  << Qt::KeyboardModifiers(Qt::KeypadModifier);
     QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::NoModifier);
   }
   void enterPressesTheFocusedButton() {
@@ -604,7 +608,8 @@ class Form1Test : public QObject {
     if (key != Qt::Key_Space) {
       for (Field f : kAllFields) {
         F(f)->setFocus();
-        const QList<Box> boxes = BoxesDuring([&] { QTest::keyClick(F(f), Qt::Key(key), modifiers); });
+        const QList<Box> boxes =
+            BoxesDuring([&] { QTest::keyClick(F(f), Qt::Key(key), modifiers); });
         QCOMPARE(boxes.size(), 0);
         QCOMPARE(Texts(), (QStringList{"6", "3", "", "", "", "", ""}));
       }
@@ -644,7 +649,8 @@ class Form1Test : public QObject {
     WriteFakeCalculator(here.path() + QStringLiteral("/bin"), QStringLiteral("gnome-calculator"),
                         kRecordingCalculator.toByteArray());
     if (installed) {
-      WriteFakeCalculator(system.path(), QStringLiteral("xcalc"), kRecordingCalculator.toByteArray());
+      WriteFakeCalculator(system.path(), QStringLiteral("xcalc"),
+                          kRecordingCalculator.toByteArray());
     }
     qputenv("PATH", path.arg(system.path()).toLocal8Bit());
     const QString saved_cwd = QDir::currentPath();
@@ -655,8 +661,8 @@ class Form1Test : public QObject {
         BoxesDuring([&] { QTest::mouseClick(B(Command::Command4), Qt::LeftButton); });
     if (installed) {
       QCOMPARE(boxes.size(), 0);
-      QTRY_COMPARE_WITH_TIMEOUT(Lines(system.path() + QStringLiteral("/ran")),
-                                QStringList{"xcalc"}, 10000);
+      QTRY_COMPARE_WITH_TIMEOUT(Lines(system.path() + QStringLiteral("/ran")), QStringList{"xcalc"},
+                                10000);
     } else {
       QCOMPARE(boxes.size(), 1);
     }
@@ -690,8 +696,8 @@ class Form1Test : public QObject {
     QTest::newRow("only xcalc") << QStringList{"xcalc"} << "xcalc";
     QTest::newRow("GNOME first") << QStringList{"xcalc", "gnome-calculator", "kcalc"}
                                  << "gnome-calculator";
-    QTest::newRow("KDE before the rest") << QStringList{"mate-calc", "kcalc", "galculator"}
-                                         << "kcalc";
+    QTest::newRow("KDE before the rest")
+        << QStringList{"mate-calc", "kcalc", "galculator"} << "kcalc";
     QTest::newRow("qalculate") << QStringList{"qalculate-gtk", "qalculate-qt"} << "qalculate-qt";
   }
   void calculator() {
@@ -702,7 +708,8 @@ class Form1Test : public QObject {
     // A directory name a shell would split and act on.
     const QString dir = temp.path() + QStringLiteral("/fake calc; touch shell-ran");
     QVERIFY(QDir().mkpath(dir));
-    for (const QString& name : installed) WriteFakeCalculator(dir, name, kRecordingCalculator.toByteArray());
+    for (const QString& name : installed)
+      WriteFakeCalculator(dir, name, kRecordingCalculator.toByteArray());
     qputenv("PATH", dir.toLocal8Bit());
     Show();
     TypeAll({"6", "3", "", "", "", "", ""});
@@ -984,9 +991,8 @@ class Form1Test : public QObject {
 
   void command6EndsTheEventLoop() {
     Show();
-    QTimer::singleShot(0, B(Command::Command6), [this] {
-      QTest::mouseClick(B(Command::Command6), Qt::LeftButton);
-    });
+    QTimer::singleShot(0, B(Command::Command6),
+                       [this] { QTest::mouseClick(B(Command::Command6), Qt::LeftButton); });
     QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
   }
@@ -1007,7 +1013,8 @@ class Form1Test : public QObject {
   // background. Run at scale 1 and 2.
   void picture() {
     Show();
-    const QImage picture = QImage(QStringLiteral(RESCALC_ASSETS_DIR "/background.jpg")).convertToFormat(QImage::Format_RGB32);
+    const QImage picture = QImage(QStringLiteral(RESCALC_ASSETS_DIR "/background.jpg"))
+                               .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(picture.size(), QSize(kPictureWidthPx, kPictureHeightPx));
     const QImage shot = form_->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal dpr = form_->devicePixelRatioF();
@@ -1023,11 +1030,13 @@ class Form1Test : public QObject {
     for (int y = 0; y < shot.height(); y += 3) {
       for (int x = 0; x < shot.width(); x += 3) {
         if (covered(QPoint(int(x / dpr), int(y / dpr)))) continue;
-        const QRgb expected = picture.rect().contains(x, y) ? picture.pixel(x, y)
-                                                            : kDesktopColour;
+        const QRgb expected = picture.rect().contains(x, y) ? picture.pixel(x, y) : kDesktopColour;
         if (shot.pixel(x, y) != expected) {
           QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 is %3, not %4")
-                               .arg(x).arg(y).arg(shot.pixel(x, y), 0, 16).arg(expected, 0, 16)));
+                               .arg(x)
+                               .arg(y)
+                               .arg(shot.pixel(x, y), 0, 16)
+                               .arg(expected, 0, 16)));
         }
         ++checked;
       }

@@ -51,8 +51,8 @@
 namespace {
 
 using rescalc::Command;
-using rescalc::ControlKind;
 using rescalc::Control;
+using rescalc::ControlKind;
 using rescalc::Field;
 using rescalc::FormControls;
 using rescalc::TwipsToPixels;
@@ -87,7 +87,8 @@ std::wstring W(std::u16string_view text) {
 std::wstring W(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
 std::wstring Quote(const std::wstring& text) {
-  if (text.size() > 60) return L"\"" + text.substr(0, 40) + L"…\" (" + std::to_wstring(text.size()) + L" chars)";
+  if (text.size() > 60)
+    return L"\"" + text.substr(0, 40) + L"…\" (" + std::to_wstring(text.size()) + L" chars)";
   return L"\"" + text + L"\"";
 }
 
@@ -213,10 +214,15 @@ class App {
   [[nodiscard]] HANDLE process() const { return process_.hProcess; }
 
   [[nodiscard]] HWND ControlWindow(const Control& spec) const {
-    return GetDlgItem(form_, win32::ControlId(static_cast<std::size_t>(&spec - FormControls().data())));
+    return GetDlgItem(form_,
+                      win32::ControlId(static_cast<std::size_t>(&spec - FormControls().data())));
   }
-  [[nodiscard]] HWND FieldControl(Field field) const { return ControlWindow(rescalc::ControlFor(field)); }
-  [[nodiscard]] HWND Button(Command command) const { return ControlWindow(rescalc::ControlFor(command)); }
+  [[nodiscard]] HWND FieldControl(Field field) const {
+    return ControlWindow(rescalc::ControlFor(field));
+  }
+  [[nodiscard]] HWND Button(Command command) const {
+    return ControlWindow(rescalc::ControlFor(command));
+  }
 
   // Waits until the program has handled everything sent to it so far.
   void Sync() const {
@@ -240,9 +246,9 @@ class App {
   // Clicks a button and waits for its handler to return.
   bool Click(Command command) const {
     DWORD_PTR result = 0;
-    return Check(SendMessageTimeoutW(Button(command), BM_CLICK, 0, 0, SMTO_NORMAL, 15000,
-                                     &result) != 0,
-                 L"the click on " + W(rescalc::ControlFor(command).name) + L" did not return");
+    return Check(
+        SendMessageTimeoutW(Button(command), BM_CLICK, 0, 0, SMTO_NORMAL, 15000, &result) != 0,
+        L"the click on " + W(rescalc::ControlFor(command).name) + L" did not return");
   }
 
   // Clicks a button whose handler must open the warning box; returns the
@@ -311,7 +317,8 @@ std::vector<unsigned char> ReadFile(const std::wstring& path) {
   GetFileSizeEx(file, &size);
   bytes.resize(static_cast<std::size_t>(size.QuadPart));
   DWORD read = 0;
-  if (!bytes.empty()) ::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+  if (!bytes.empty())
+    ::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
   bytes.resize(read);
   CloseHandle(file);
   return bytes;
@@ -363,7 +370,9 @@ void TestLayout(const std::wstring& exe, const std::wstring& picture) {
   const HDC screen = GetDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
-  if (!Check(dpi == 96, L"the layout is checked at 96 DPI, the display has " + std::to_wstring(dpi))) return;
+  if (!Check(dpi == 96,
+             L"the layout is checked at 96 DPI, the display has " + std::to_wstring(dpi)))
+    return;
 
   App app(exe);
   if (!app.ok()) return;
@@ -373,7 +382,8 @@ void TestLayout(const std::wstring& exe, const std::wstring& picture) {
   const LONG style = GetWindowLongW(form, GWL_STYLE);
   Check((style & WS_THICKFRAME) == 0, L"Form1 can be resized");
   Check((style & WS_MAXIMIZEBOX) == 0, L"Form1 has a maximize box");
-  Check((style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX)) == (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX),
+  Check((style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX)) ==
+            (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX),
         L"Form1 lacks its caption, system menu or minimize box");
   RECT client{};
   GetClientRect(form, &client);
@@ -386,8 +396,9 @@ void TestLayout(const std::wstring& exe, const std::wstring& picture) {
   Check(origin.x == TwipsToPixels(rescalc::kFormLeftTwips, dpi) &&
             origin.y == TwipsToPixels(rescalc::kFormTopTwips, dpi),
         L"client area at (" + std::to_wstring(origin.x) + L"," + std::to_wstring(origin.y) +
-            L"), the layout puts it at (" + std::to_wstring(TwipsToPixels(rescalc::kFormLeftTwips, dpi)) +
-            L"," + std::to_wstring(TwipsToPixels(rescalc::kFormTopTwips, dpi)) + L")");
+            L"), the layout puts it at (" +
+            std::to_wstring(TwipsToPixels(rescalc::kFormLeftTwips, dpi)) + L"," +
+            std::to_wstring(TwipsToPixels(rescalc::kFormTopTwips, dpi)) + L")");
 
   // Each control: class, rectangle, caption, tab stop, no default button.
   for (const Control& spec : FormControls()) {
@@ -431,8 +442,9 @@ void TestLayout(const std::wstring& exe, const std::wstring& picture) {
   for (HWND child = GetWindow(form, GW_CHILD); child != nullptr && place < FormControls().size();
        child = GetWindow(child, GW_HWNDNEXT), ++place) {
     const Control* expected = rescalc::ControlsInTabOrder()[place];
-    Check(child == app.ControlWindow(*expected),
-          L"child " + std::to_wstring(place) + L" is " + NameOf(app, child) + L", expected " + W(expected->name));
+    Check(child == app.ControlWindow(*expected), L"child " + std::to_wstring(place) + L" is " +
+                                                     NameOf(app, child) + L", expected " +
+                                                     W(expected->name));
   }
 
   // Start: the load handler has emptied every field.
@@ -444,15 +456,17 @@ void TestLayout(const std::wstring& exe, const std::wstring& picture) {
   // Drawing: the picture unscaled at the top-left (two pixels no control
   // covers), the labels on their own background.
   app.Sync();
-  for (const POINT at : {POINT{4, 4}, POINT{expected_client.right - 4, expected_client.bottom - 4}}) {
+  for (const POINT at :
+       {POINT{4, 4}, POINT{expected_client.right - 4, expected_client.bottom - 4}}) {
     const auto want = PicturePixel(picture, static_cast<UINT>(at.x), static_cast<UINT>(at.y));
     if (!Check(want.has_value(), L"cannot decode " + picture)) break;
     POINT screen_at = at;
     ClientToScreen(form, &screen_at);
     COLORREF got = 0;
     const bool same = WaitFor([&] { return (got = ScreenPixel(screen_at)) == *want; }, 5000);
-    Check(same, L"client pixel (" + std::to_wstring(at.x) + L"," + std::to_wstring(at.y) + L") is " +
-                    ColourText(got) + L", the picture has " + ColourText(*want) + L" there");
+    Check(same, L"client pixel (" + std::to_wstring(at.x) + L"," + std::to_wstring(at.y) +
+                    L") is " + ColourText(got) + L", the picture has " + ColourText(*want) +
+                    L" there");
   }
   const HWND label = app.ControlWindow(FormControls().front());
   RECT label_rect{};
@@ -461,8 +475,8 @@ void TestLayout(const std::wstring& exe, const std::wstring& picture) {
   COLORREF got = 0;
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
   Check(WaitFor([&] { return (got = ScreenPixel(corner)) == face; }, 5000),
-        W(FormControls().front().name) + L"'s background is " + ColourText(got) + L", expected the button face " +
-            ColourText(face));
+        W(FormControls().front().name) + L"'s background is " + ColourText(got) +
+            L", expected the button face " + ColourText(face));
 }
 
 // ---- layout at another resolution ------------------------------------------
@@ -473,13 +487,15 @@ void TestLayout(const std::wstring& exe, const std::wstring& picture) {
 void TestLayoutAtDpi(const std::wstring& exe, const std::wstring& picture, DWORD dpi) {
   HKEY key = nullptr;
   if (!Check(RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0,
-                             KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key, nullptr) == ERROR_SUCCESS,
+                             KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key,
+                             nullptr) == ERROR_SUCCESS,
              L"cannot open the display settings")) {
     return;
   }
   DWORD old = 0;
   DWORD size = sizeof old;
-  const bool had = RegQueryValueExW(key, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&old), &size) == ERROR_SUCCESS;
+  const bool had = RegQueryValueExW(key, L"LogPixels", nullptr, nullptr,
+                                    reinterpret_cast<BYTE*>(&old), &size) == ERROR_SUCCESS;
   RegSetValueExW(key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
   {
     App app(exe);
@@ -489,8 +505,8 @@ void TestLayoutAtDpi(const std::wstring& exe, const std::wstring& picture, DWORD
       const int width = TwipsToPixels(rescalc::kClientWidthTwips, static_cast<int>(dpi));
       const int height = TwipsToPixels(rescalc::kClientHeightTwips, static_cast<int>(dpi));
       Check(client.right == width && client.bottom == height,
-            L"at " + std::to_wstring(dpi) + L" DPI the client area is " + RectText(client) + L", expected " +
-                std::to_wstring(width) + L"×" + std::to_wstring(height));
+            L"at " + std::to_wstring(dpi) + L" DPI the client area is " + RectText(client) +
+                L", expected " + std::to_wstring(width) + L"×" + std::to_wstring(height));
       for (const Control& spec : FormControls()) {
         RECT rect{};
         GetWindowRect(app.ControlWindow(spec), &rect);
@@ -498,14 +514,17 @@ void TestLayoutAtDpi(const std::wstring& exe, const std::wstring& picture, DWORD
         const int d = static_cast<int>(dpi);
         const int left = MulDiv(spec.rect.left, d, 1440);
         const int top = MulDiv(spec.rect.top, d, 1440);
-        const RECT expected{left, top, left + MulDiv(spec.rect.width, d, 1440), top + MulDiv(spec.rect.height, d, 1440)};
-        Check(EqualRect(&rect, &expected) != 0, L"at " + std::to_wstring(dpi) + L" DPI " + W(spec.name) + L" is at " +
-                                                    RectText(rect) + L", expected " + RectText(expected));
+        const RECT expected{left, top, left + MulDiv(spec.rect.width, d, 1440),
+                            top + MulDiv(spec.rect.height, d, 1440)};
+        Check(EqualRect(&rect, &expected) != 0, L"at " + std::to_wstring(dpi) + L" DPI " +
+                                                    W(spec.name) + L" is at " + RectText(rect) +
+                                                    L", expected " + RectText(expected));
       }
       app.Sync();
       const POINT last_picture_pixel{rescalc::kPictureWidthPx - 4, rescalc::kPictureHeightPx - 4};
       const POINT beyond_picture{rescalc::kPictureWidthPx + 40, rescalc::kPictureHeightPx + 40};
-      const auto want = PicturePixel(picture, static_cast<UINT>(last_picture_pixel.x), static_cast<UINT>(last_picture_pixel.y));
+      const auto want = PicturePixel(picture, static_cast<UINT>(last_picture_pixel.x),
+                                     static_cast<UINT>(last_picture_pixel.y));
       for (const auto& [at, colour, what] :
            {std::tuple{last_picture_pixel, want.value_or(CLR_INVALID), L"the picture's"},
             std::tuple{beyond_picture, GetSysColor(COLOR_BACKGROUND), L"the desktop colour"}}) {
@@ -513,13 +532,15 @@ void TestLayoutAtDpi(const std::wstring& exe, const std::wstring& picture, DWORD
         ClientToScreen(app.form(), &screen_at);
         COLORREF got = 0;
         Check(WaitFor([&] { return (got = ScreenPixel(screen_at)) == colour; }, 5000),
-              L"at " + std::to_wstring(dpi) + L" DPI client pixel (" + std::to_wstring(at.x) + L"," +
-                  std::to_wstring(at.y) + L") is " + ColourText(got) + L", expected " + what + L" " + ColourText(colour));
+              L"at " + std::to_wstring(dpi) + L" DPI client pixel (" + std::to_wstring(at.x) +
+                  L"," + std::to_wstring(at.y) + L") is " + ColourText(got) + L", expected " +
+                  what + L" " + ColourText(colour));
       }
     }
   }
   if (had) {
-    RegSetValueExW(key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old), sizeof old);
+    RegSetValueExW(key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old),
+                   sizeof old);
   } else {
     RegDeleteValueW(key, L"LogPixels");
   }
@@ -532,7 +553,10 @@ void TestLayoutAtDpi(const std::wstring& exe, const std::wstring& picture, DWORD
 class ClientCapture {
  public:
   ClientCapture(HWND window, int width, int height)
-      : window_(window), width_(width), height_(height), screen_(GetDC(nullptr)),
+      : window_(window),
+        width_(width),
+        height_(height),
+        screen_(GetDC(nullptr)),
         memory_(CreateCompatibleDC(screen_)) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -653,9 +677,10 @@ void TestFirstFrame(const std::wstring& exe, const std::wstring& picture) {
       ++drawn;
       for (const auto& [p, colour] : picture_points) {
         if (capture.At(p) == colour || reported) continue;
-        Check(false, L"capture " + std::to_wstring(captures) + L" shows the labels, but client pixel (" +
-                         std::to_wstring(p.x) + L"," + std::to_wstring(p.y) + L") is " +
-                         ColourText(capture.At(p)) + L", the picture has " + ColourText(colour));
+        Check(false, L"capture " + std::to_wstring(captures) +
+                         L" shows the labels, but client pixel (" + std::to_wstring(p.x) + L"," +
+                         std::to_wstring(p.y) + L") is " + ColourText(capture.At(p)) +
+                         L", the picture has " + ColourText(colour));
         reported = true;
       }
     }
@@ -724,7 +749,8 @@ void TestAccessibility(const std::wstring& exe) {
   // Both come after the first frame: wait for the tooltip window.
   HWND tooltip = nullptr;
   WaitFor([&] {
-    for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+    for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w != nullptr;
+         w = GetWindow(w, GW_HWNDNEXT)) {
       DWORD owner = 0;
       GetWindowThreadProcessId(w, &owner);
       if (owner == app.pid() && _wcsicmp(ClassName(w).c_str(), TOOLTIPS_CLASSW) == 0 &&
@@ -742,7 +768,8 @@ void TestAccessibility(const std::wstring& exe) {
   if (Check(tooltip != nullptr, L"Form1 has no tooltip window")) {
     for (const Field field : rescalc::kAllFields) {
       const std::wstring want = W(rescalc::text::FieldDescription(field));
-      const std::wstring got = ToolText(app.process(), tooltip, app.form(), app.FieldControl(field));
+      const std::wstring got =
+          ToolText(app.process(), tooltip, app.form(), app.FieldControl(field));
       const std::wstring name = W(rescalc::ControlFor(field).name);
       Check(got == want, name + L"'s tooltip reads " + Quote(got) + L", expected " + Quote(want));
     }
@@ -814,7 +841,8 @@ void TestAccessibility(const std::wstring& exe) {
                                        PROPID_ACC_NAME, L"probe");
     if (SUCCEEDED(service)) {
       MSAAPROPID name_property = PROPID_ACC_NAME;
-      services->ClearHwndProps(own, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &name_property, 1);
+      services->ClearHwndProps(own, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &name_property,
+                               1);
     }
     DestroyWindow(own);
     services->Release();
@@ -829,12 +857,13 @@ void TestAccessibility(const std::wstring& exe) {
     if (spec.accessible_name.empty()) continue;
     HRESULT result = S_OK;
     const auto name = AccessibleName(app.ControlWindow(spec), result);
-    const std::wstring got = name ? Quote(*name) : L"none (" + std::to_wstring(static_cast<long>(result)) + L")";
+    const std::wstring got = name ? Quote(*name)
+                                  : L"none (" + std::to_wstring(static_cast<long>(result)) + L")";
     if (FAILED(service)) {
       Print(L"accessible name of " + W(spec.name) + L": " + got);
     } else {
-      Check(name == W(spec.accessible_name),
-            W(spec.name) + L"'s accessible name is " + got + L", expected " + Quote(W(spec.accessible_name)));
+      Check(name == W(spec.accessible_name), W(spec.name) + L"'s accessible name is " + got +
+                                                 L", expected " + Quote(W(spec.accessible_name)));
     }
   }
 }
@@ -1297,7 +1326,8 @@ void TestFocus(const std::wstring& exe) {
   }
   HWND focus = nullptr;
   WaitFor([&] { return (focus = FocusOf(app)) == app.FieldControl(Field::Text1); }, 5000);
-  Check(focus == app.FieldControl(Field::Text1), L"the focus starts on " + NameOf(app, focus) + L", not Text1");
+  Check(focus == app.FieldControl(Field::Text1),
+        L"the focus starts on " + NameOf(app, focus) + L", not Text1");
 
   // Tab is handled by IsDialogMessage in the message loop, from a posted
   // key message as from the keyboard. Two rounds: after the last button
@@ -1307,7 +1337,8 @@ void TestFocus(const std::wstring& exe) {
     PostKey(FocusOf(app), VK_TAB);
     WaitFor([&] { return (focus = FocusOf(app)) == expected; }, 5000);
     if (!Check(focus == expected, L"Tab number " + std::to_wstring(step) + L" went to " +
-                                      NameOf(app, focus) + L", expected " + NameOf(app, expected))) {
+                                      NameOf(app, focus) + L", expected " +
+                                      NameOf(app, expected))) {
       break;
     }
   }
@@ -1327,9 +1358,11 @@ void TestFocus(const std::wstring& exe) {
     Check(WaitForSingleObject(app.process(), 0) == WAIT_TIMEOUT && IsWindow(app.form()),
           name + L" in Text1 ended the program");
     Check(TopLevelWindows(app.pid(), L"#32770").empty(), name + L" in Text1 opened a message box");
-    Check(app.Fields() == std::array<std::wstring, rescalc::kFieldCount>{L"6", L"", L"", L"", L"", L"", L""},
+    Check(app.Fields() ==
+              std::array<std::wstring, rescalc::kFieldCount>{L"6", L"", L"", L"", L"", L"", L""},
           name + L" in Text1 changed the fields");
-    Check(FocusOf(app) == text1, name + L" in Text1 moved the focus to " + NameOf(app, FocusOf(app)));
+    Check(FocusOf(app) == text1,
+          name + L" in Text1 moved the focus to " + NameOf(app, FocusOf(app)));
   }
   for (const Control& spec : FormControls()) {
     if (spec.kind != ControlKind::Button) continue;
@@ -1452,11 +1485,12 @@ void TestCalculations(const std::wstring& exe) {
   for (const CalculationCase& c : cases) {
     app.SetFields(c.before);
     if (!app.Click(c.button)) continue;
-    Check(TopLevelWindows(app.pid(), L"#32770").empty(), std::wstring(c.what) + L": a message box opened");
+    Check(TopLevelWindows(app.pid(), L"#32770").empty(),
+          std::wstring(c.what) + L": a message box opened");
     const Texts got = app.Fields();
     for (std::size_t i = 0; i < got.size(); ++i) {
-      Check(got[i] == c.after[i], std::wstring(c.what) + L": Text" + std::to_wstring(i + 1) + L" is " +
-                                      Quote(got[i]) + L", expected " + Quote(c.after[i]));
+      Check(got[i] == c.after[i], std::wstring(c.what) + L": Text" + std::to_wstring(i + 1) +
+                                      L" is " + Quote(got[i]) + L", expected " + Quote(c.after[i]));
     }
   }
 
@@ -1470,7 +1504,8 @@ void TestCalculations(const std::wstring& exe) {
          try {
            (void)rescalc::SolveParallel(1e300, 1e300, 0);
          } catch (const rescalc::ArithmeticFault& fault) {
-           throw rescalc::CalculationFault(fault, rescalc::Calculation::Parallel, Field::Text3, {Field::Text3});
+           throw rescalc::CalculationFault(fault, rescalc::Calculation::Parallel, Field::Text3,
+                                           {Field::Text3});
          }
        })},
       {L"divider: zero divisor",
@@ -1480,7 +1515,8 @@ void TestCalculations(const std::wstring& exe) {
          try {
            (void)rescalc::SolveDivider(3, 0, 5, 5);
          } catch (const rescalc::ArithmeticFault& fault) {
-           throw rescalc::CalculationFault(fault, rescalc::Calculation::Divider, Field::Text5, {Field::Text5});
+           throw rescalc::CalculationFault(fault, rescalc::Calculation::Divider, Field::Text5,
+                                           {Field::Text5});
          }
        })},
       {L"parallel: not a number, quoted back exactly",
@@ -1520,13 +1556,14 @@ void TestCalculations(const std::wstring& exe) {
     app.SetFields(c.before);
     const auto message = app.ClickForWarning(c.button);
     if (message) {
-      Check(*message == c.message, std::wstring(c.what) + L": the warning reads " + Quote(*message) +
-                                       L", expected " + Quote(c.message));
+      Check(*message == c.message, std::wstring(c.what) + L": the warning reads " +
+                                       Quote(*message) + L", expected " + Quote(c.message));
     }
     const Texts got = app.Fields();
     for (std::size_t i = 0; i < got.size(); ++i) {
-      Check(got[i] == c.before[i], std::wstring(c.what) + L": Text" + std::to_wstring(i + 1) + L" changed to " +
-                                       Quote(got[i]) + L" from " + Quote(c.before[i]));
+      Check(got[i] == c.before[i], std::wstring(c.what) + L": Text" + std::to_wstring(i + 1) +
+                                       L" changed to " + Quote(got[i]) + L" from " +
+                                       Quote(c.before[i]));
     }
   }
   // The shared end-to-end rows, typed a character at a time: inexact
@@ -1570,7 +1607,8 @@ void TestCalculations(const std::wstring& exe) {
 
 std::wstring Environment(const wchar_t* name) {
   std::wstring value(32768, L'\0');
-  const DWORD length = GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
+  const DWORD length =
+      GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
   value.resize(length < value.size() ? length : 0);
   return value;
 }
@@ -1603,7 +1641,8 @@ void TestCalculator(const std::wstring& exe, const std::wstring& fake_calc) {
 
   wchar_t temp[MAX_PATH] = {};
   GetTempPathW(MAX_PATH, temp);
-  const std::wstring root = std::wstring(temp) + L"rescalc-calc-" + std::to_wstring(GetCurrentProcessId());
+  const std::wstring root =
+      std::wstring(temp) + L"rescalc-calc-" + std::to_wstring(GetCurrentProcessId());
   const std::wstring on_path = root + L"\\bin";
   const std::wstring planted = root + L"\\planted";
   CreateDirectoryW(root.c_str(), nullptr);
@@ -1611,7 +1650,8 @@ void TestCalculator(const std::wstring& exe, const std::wstring& fake_calc) {
   CreateDirectoryW(planted.c_str(), nullptr);
   const std::wstring good = on_path + L"\\calc.exe";
   const std::wstring bad = planted + L"\\calc.exe";
-  if (!Check(CopyFileW(fake_calc.c_str(), good.c_str(), FALSE) && CopyFileW(fake_calc.c_str(), bad.c_str(), FALSE),
+  if (!Check(CopyFileW(fake_calc.c_str(), good.c_str(), FALSE) &&
+                 CopyFileW(fake_calc.c_str(), bad.c_str(), FALSE),
              L"cannot copy the fake calc.exe")) {
     return;
   }
@@ -1629,11 +1669,13 @@ void TestCalculator(const std::wstring& exe, const std::wstring& fake_calc) {
     SetEnvironmentVariableW(L"PATH", (on_path + L";" + path).c_str());
     App app(exe, planted);
     if (app.ok() && app.Click(Command::Command4)) {
-      Check(TopLevelWindows(app.pid(), L"#32770").empty(), L"Command4 with calc.exe on PATH opened a message box");
+      Check(TopLevelWindows(app.pid(), L"#32770").empty(),
+            L"Command4 with calc.exe on PATH opened a message box");
       std::vector<std::wstring> lines;
       WaitFor([&] { return !(lines = LogLines(log)).empty(); }, 15000);
       // The click has returned while the fake still waits to be released.
-      if (Check(lines.size() == 1, L"expected one calc.exe started, got " + std::to_wstring(lines.size()))) {
+      if (Check(lines.size() == 1,
+                L"expected one calc.exe started, got " + std::to_wstring(lines.size()))) {
         Print(L"calc.exe started as: " + lines.front());
         // "FLAGS SHOW PATH"
         const std::wstring& line = lines.front();
@@ -1645,7 +1687,8 @@ void TestCalculator(const std::wstring& exe, const std::wstring& fake_calc) {
         Check(parsed && _wcsicmp(started.c_str(), good.c_str()) == 0,
               L"started " + started + L", expected " + good);
         Check(parsed && flags == STARTF_USESHOWWINDOW, L"STARTF_USESHOWWINDOW is not set");
-        Check(parsed && show == 2, L"show state " + std::to_wstring(show) + L", expected 2 (SW_SHOWMINIMIZED)");
+        Check(parsed && show == 2,
+              L"show state " + std::to_wstring(show) + L", expected 2 (SW_SHOWMINIMIZED)");
       }
     }
     SetEvent(release);
@@ -1666,7 +1709,8 @@ void TestCalculator(const std::wstring& exe, const std::wstring& fake_calc) {
         Check(*message == expected,
               L"the warning reads " + Quote(*message) + L", expected " + Quote(expected));
       }
-      Check(app.Fields() == Texts{L"1", L"", L"", L"", L"", L"", L"7"}, L"a failed start changed the fields");
+      Check(app.Fields() == Texts{L"1", L"", L"", L"", L"", L"", L"7"},
+            L"a failed start changed the fields");
       Sleep(1000);
       const auto lines = LogLines(log);
       Check(lines.empty(), L"the calc.exe planted in the current directory ran: " +
@@ -1695,19 +1739,26 @@ void TestAboutAndExit(const std::wstring& exe) {
     if (!app.Click(Command::Command5)) return;
     std::vector<HWND> abouts;
     WaitFor([&] { return !(abouts = about_windows()).empty(); }, 10000);
-    if (!Check(abouts.size() == 1, L"Command5 opened " + std::to_wstring(abouts.size()) + L" About windows")) return;
+    if (!Check(abouts.size() == 1,
+               L"Command5 opened " + std::to_wstring(abouts.size()) + L" About windows"))
+      return;
     const HWND about = abouts.front();
     Check(GetWindow(about, GW_OWNER) == app.form(), L"the About window is not owned by Form1");
-    Check(Text(GetDlgItem(about, win32::kAboutNameId)) == W(rescalc::text::kProgramName), L"the About window lacks the program's name");
-    Check(Text(GetDlgItem(about, win32::kAboutVersionId)).find(W(rescalc::kVersionText)) != std::wstring::npos,
+    Check(Text(GetDlgItem(about, win32::kAboutNameId)) == W(rescalc::text::kProgramName),
+          L"the About window lacks the program's name");
+    Check(Text(GetDlgItem(about, win32::kAboutVersionId)).find(W(rescalc::kVersionText)) !=
+              std::wstring::npos,
           L"the About window lacks the version " + W(rescalc::kVersionText));
-    Check(!Text(GetDlgItem(about, win32::kAboutDescriptionId)).empty(), L"the About window says nothing about the program");
-    Check(!Text(GetDlgItem(about, win32::kAboutCloseId)).empty(), L"the About window has no close button");
+    Check(!Text(GetDlgItem(about, win32::kAboutDescriptionId)).empty(),
+          L"the About window says nothing about the program");
+    Check(!Text(GetDlgItem(about, win32::kAboutCloseId)).empty(),
+          L"the About window has no close button");
 
     // Modeless: Form1 calculates while it is open.
     app.SetFields({L"6", L"3", L"", L"", L"", L"", L""});
     if (app.Click(Command::Command1)) {
-      Check(Text(app.FieldControl(Field::Text3)) == L"2", L"Form1 does not calculate while About is open");
+      Check(Text(app.FieldControl(Field::Text3)) == L"2",
+            L"Form1 does not calculate while About is open");
     }
     // One instance: a second click brings the same window to the front.
     if (app.Click(Command::Command5)) {
@@ -1719,11 +1770,17 @@ void TestAboutAndExit(const std::wstring& exe) {
     }
     // The close button closes it, and Escape closes the next one.
     DWORD_PTR result = 0;
-    SendMessageTimeoutW(GetDlgItem(about, win32::kAboutCloseId), BM_CLICK, 0, 0, SMTO_NORMAL, 10000, &result);
-    Check(WaitFor([&] { return !IsWindow(about); }), L"the close button did not close the About window");
+    SendMessageTimeoutW(GetDlgItem(about, win32::kAboutCloseId), BM_CLICK, 0, 0, SMTO_NORMAL, 10000,
+                        &result);
+    Check(WaitFor([&] { return !IsWindow(about); }),
+          L"the close button did not close the About window");
     if (app.Click(Command::Command5)) {
       HWND again = nullptr;
-      WaitFor([&] { abouts = about_windows(); again = abouts.empty() ? nullptr : abouts.front(); return again != nullptr; });
+      WaitFor([&] {
+        abouts = about_windows();
+        again = abouts.empty() ? nullptr : abouts.front();
+        return again != nullptr;
+      });
       if (Check(again != nullptr, L"Command5 did not open the About window again")) {
         PostKey(GetDlgItem(again, win32::kAboutCloseId), VK_ESCAPE);
         Check(WaitFor([&] { return !IsWindow(again); }), L"Escape did not close the About window");
@@ -1742,7 +1799,8 @@ void TestAboutAndExit(const std::wstring& exe) {
     } else {
       PostMessageW(app.Button(Command::Command6), BM_CLICK, 0, 0);
     }
-    if (Check(WaitForSingleObject(app.process(), 15000) == WAIT_OBJECT_0, how + L" did not end the program")) {
+    if (Check(WaitForSingleObject(app.process(), 15000) == WAIT_OBJECT_0,
+              how + L" did not end the program")) {
       DWORD code = 1;
       GetExitCodeProcess(app.process(), &code);
       Check(code == 0, how + L": exit code " + std::to_wstring(code));
@@ -1768,11 +1826,13 @@ struct GroupIconEntry {  // in an RT_GROUP_ICON resource
 
 std::vector<unsigned char> Resource(HMODULE module, const wchar_t* type, const wchar_t* name,
                                     std::optional<WORD> language = std::nullopt) {
-  const HRSRC found = language ? FindResourceExW(module, type, name, *language) : FindResourceW(module, name, type);
+  const HRSRC found = language ? FindResourceExW(module, type, name, *language)
+                               : FindResourceW(module, name, type);
   if (found == nullptr) return {};
   const HGLOBAL loaded = LoadResource(module, found);
   const auto* data = static_cast<const unsigned char*>(LockResource(loaded));
-  return data == nullptr ? std::vector<unsigned char>() : std::vector<unsigned char>(data, data + SizeofResource(module, found));
+  return data == nullptr ? std::vector<unsigned char>()
+                         : std::vector<unsigned char>(data, data + SizeofResource(module, found));
 }
 
 std::wstring VersionString(const std::vector<unsigned char>& info, const wchar_t* name) {
@@ -1793,42 +1853,51 @@ std::wstring CopyrightLine(const std::wstring& licence_path) {
   return W(std::string_view(text).substr(start, end - start));
 }
 
-void TestResources(const std::wstring& exe, const std::wstring& icon_path, const std::wstring& picture_path,
-                   const std::wstring& licence_path) {
+void TestResources(const std::wstring& exe, const std::wstring& icon_path,
+                   const std::wstring& picture_path, const std::wstring& licence_path) {
   // The version record, in Simplified Chinese.
   DWORD handle = 0;
   std::vector<unsigned char> info(GetFileVersionInfoSizeW(exe.c_str(), &handle));
-  if (Check(!info.empty() && GetFileVersionInfoW(exe.c_str(), 0, static_cast<DWORD>(info.size()), info.data()),
+  if (Check(!info.empty() &&
+                GetFileVersionInfoW(exe.c_str(), 0, static_cast<DWORD>(info.size()), info.data()),
             L"no version resource")) {
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     const DWORD high = MAKELONG(rescalc::kVersionMinor, rescalc::kVersionMajor);
     const DWORD low = MAKELONG(rescalc::kVersionTweak, rescalc::kVersionPatch);
-    if (Check(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) && fixed != nullptr,
+    if (Check(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) &&
+                  fixed != nullptr,
               L"no fixed version information")) {
-      Check(fixed->dwFileVersionMS == high && fixed->dwFileVersionLS == low, L"the file version is not " + W(rescalc::kVersionText));
-      Check(fixed->dwProductVersionMS == high && fixed->dwProductVersionLS == low, L"the product version is not " + W(rescalc::kVersionText));
+      Check(fixed->dwFileVersionMS == high && fixed->dwFileVersionLS == low,
+            L"the file version is not " + W(rescalc::kVersionText));
+      Check(fixed->dwProductVersionMS == high && fixed->dwProductVersionLS == low,
+            L"the product version is not " + W(rescalc::kVersionText));
     }
     WORD* translation = nullptr;
-    Check(VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length) &&
+    Check(VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation",
+                         reinterpret_cast<void**>(&translation), &length) &&
               length == 4 && translation[0] == 0x0804 && translation[1] == 1200,
           L"the translation is not 0x0804, code page 1200");
     for (const wchar_t* name : {L"FileVersion", L"ProductVersion"}) {
-      Check(VersionString(info, name) == W(rescalc::kVersionText), std::wstring(name) + L" reads " + Quote(VersionString(info, name)));
+      Check(VersionString(info, name) == W(rescalc::kVersionText),
+            std::wstring(name) + L" reads " + Quote(VersionString(info, name)));
     }
     const std::wstring copyright = CopyrightLine(licence_path);
     Check(!copyright.empty(), L"no copyright line in " + licence_path);
-    for (const auto& [name, want] : {std::pair{L"ProductName", W(rescalc::text::kProgramName)},
-                                     std::pair{L"FileDescription", W(rescalc::text::kProgramName)},
-                                     std::pair{L"LegalCopyright", copyright},
-                                     std::pair{L"InternalName", std::wstring(L"rescalc")},
-                                     std::pair{L"OriginalFilename", std::wstring(L"rescalc.exe")}}) {
-      Check(VersionString(info, name) == want,
-            std::wstring(name) + L" reads " + Quote(VersionString(info, name)) + L", expected " + Quote(want));
+    for (const auto& [name, want] :
+         {std::pair{L"ProductName", W(rescalc::text::kProgramName)},
+          std::pair{L"FileDescription", W(rescalc::text::kProgramName)},
+          std::pair{L"LegalCopyright", copyright},
+          std::pair{L"InternalName", std::wstring(L"rescalc")},
+          std::pair{L"OriginalFilename", std::wstring(L"rescalc.exe")}}) {
+      Check(VersionString(info, name) == want, std::wstring(name) + L" reads " +
+                                                   Quote(VersionString(info, name)) +
+                                                   L", expected " + Quote(want));
     }
   }
 
-  const HMODULE module = LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  const HMODULE module = LoadLibraryExW(exe.c_str(), nullptr,
+                                        LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   if (!Check(module != nullptr, L"cannot load " + exe + L" as a data file")) return;
   const WORD chinese = MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED);
   Check(!Resource(module, RT_VERSION, MAKEINTRESOURCEW(VS_VERSION_INFO), chinese).empty(),
@@ -1836,7 +1905,8 @@ void TestResources(const std::wstring& exe, const std::wstring& icon_path, const
 
   // The icon: the three images of the icon file, byte for byte.
   const std::vector<unsigned char> ico = ReadFile(icon_path);
-  const std::vector<unsigned char> group = Resource(module, RT_GROUP_ICON, MAKEINTRESOURCEW(IDI_APP));
+  const std::vector<unsigned char> group =
+      Resource(module, RT_GROUP_ICON, MAKEINTRESOURCEW(IDI_APP));
   if (Check(ico.size() > 6 && group.size() > 6, L"no icon file or no icon resource")) {
     const WORD file_count = *reinterpret_cast<const WORD*>(&ico[4]);
     const WORD count = *reinterpret_cast<const WORD*>(&group[4]);
@@ -1848,14 +1918,17 @@ void TestResources(const std::wstring& exe, const std::wstring& icon_path, const
         GroupIconEntry res{};
         std::memcpy(&file, &ico[6 + i * sizeof file], sizeof file);
         std::memcpy(&res, &group[6 + i * sizeof res], sizeof res);
-        const std::wstring which = L"icon image " + std::to_wstring(i + 1) + L" (" + std::to_wstring(file.width) + L"×" +
-                                   std::to_wstring(file.height) + L", " + std::to_wstring(file.bit_count) + L" bit)";
+        const std::wstring which =
+            L"icon image " + std::to_wstring(i + 1) + L" (" + std::to_wstring(file.width) + L"×" +
+            std::to_wstring(file.height) + L", " + std::to_wstring(file.bit_count) + L" bit)";
         Check(res.width == file.width && res.height == file.height && res.colours == file.colours &&
                   res.bit_count == file.bit_count && res.bytes == file.bytes,
               which + L": the directory entries differ");
-        const std::vector<unsigned char> image = Resource(module, RT_ICON, MAKEINTRESOURCEW(res.id));
+        const std::vector<unsigned char> image =
+            Resource(module, RT_ICON, MAKEINTRESOURCEW(res.id));
         Check(file.offset + file.bytes <= ico.size() &&
-                  image == std::vector<unsigned char>(ico.begin() + file.offset, ico.begin() + file.offset + file.bytes),
+                  image == std::vector<unsigned char>(ico.begin() + file.offset,
+                                                      ico.begin() + file.offset + file.bytes),
               which + L": the image differs from the icon file");
       }
     }
@@ -1868,7 +1941,8 @@ void TestResources(const std::wstring& exe, const std::wstring& icon_path, const
   const std::string text(manifest.begin(), manifest.end());
   Check(text.find("Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"") != std::string::npos,
         L"the manifest does not ask for common controls version 6");
-  Check(text.find("PerMonitorV2") != std::string::npos, L"the manifest does not declare per-monitor-v2 DPI awareness");
+  Check(text.find("PerMonitorV2") != std::string::npos,
+        L"the manifest does not declare per-monitor-v2 DPI awareness");
   FreeLibrary(module);
 }
 
