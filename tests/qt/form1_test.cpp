@@ -465,16 +465,18 @@ class Form1Test : public QObject {
   void startsEmptyWithFocusOnText1() {
     Show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    QCOMPARE(Texts(), QStringList(7, QString()));
+    QCOMPARE(Texts(), QStringList(kFieldCount, QString()));
     QCOMPARE(QApplication::focusWidget(), F(Field::Text1));
   }
 
   void tabOrder() {
     Show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    const QStringList expected{"Text2",    "Text3",    "Text4",    "Text5",    "Text6",
-                               "Text7",    "Command1", "Command2", "Command3", "Command4",
-                               "Command5", "Command6", "Text1"};
+    // The fields in order, then the buttons in order, and round again.
+    QStringList expected;
+    for (const Field field : kAllFields) expected << Name(ControlFor(field).name);
+    for (const Command command : kAllCommands) expected << Name(ControlFor(command).name);
+    expected.move(0, expected.size() - 1);
     QStringList seen;
     for (qsizetype i = 0; i < expected.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -482,7 +484,7 @@ class Form1Test : public QObject {
     }
     QCOMPARE(seen, expected);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command6"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), expected[expected.size() - 2]);
   }
 
   void calculate_data() {
@@ -577,14 +579,14 @@ class Form1Test : public QObject {
     const QList<Box> later =
         BoxesDuring([&] { QTest::mouseClick(B(Command::Command3), Qt::LeftButton); });
     QCOMPARE(later.size(), 0);
-    QCOMPARE(Texts(), QStringList(7, QString()));
+    QCOMPARE(Texts(), QStringList(kFieldCount, QString()));
   }
 
   void clear() {
     Show();
     TypeAll({"1", "2", "3", "4", "5", "6", "7"});
     QTest::mouseClick(B(Command::Command3), Qt::LeftButton);
-    QCOMPARE(Texts(), QStringList(7, QString()));
+    QCOMPARE(Texts(), QStringList(kFieldCount, QString()));
   }
 
   // Enter presses the focused button, as Space does; in a field it presses
@@ -620,7 +622,7 @@ class Form1Test : public QObject {
     QCOMPARE(Texts(), (QStringList{"6", "3", "2", "", "", "", ""}));
     B(Command::Command3)->setFocus();
     QTest::keyClick(B(Command::Command3), Qt::Key(key), modifiers);
-    QCOMPARE(Texts(), QStringList(7, QString()));
+    QCOMPARE(Texts(), QStringList(kFieldCount, QString()));
     // Pressing it did not make it the default button.
     for (Command c : kAllCommands) QVERIFY(!B(c)->isDefault());
   }
@@ -885,7 +887,7 @@ class Form1Test : public QObject {
     }
     menu->close();
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-    QStringList expected(7, QString());
+    QStringList expected(kFieldCount, QString());
     expected[int(FieldIndex(field))] = text;
     QCOMPARE(Texts(), expected);
   }
@@ -898,7 +900,7 @@ class Form1Test : public QObject {
     QTest::addColumn<bool>("calculate");
     QTest::addColumn<Field>("field");
     QTest::addColumn<QString>("tip");
-    const QStringList none(7, QString());
+    const QStringList none(kFieldCount, QString());
     QTest::newRow("computed result")
         << QStringList{"4k7", "10k", "", "", "", "", ""} << true << Field::Text3
         << "3.19727891156463 kΩ\nE24：3.3 kΩ（+3.2%）\nE96：3.16 kΩ（−1.2%）";
