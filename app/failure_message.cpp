@@ -145,13 +145,9 @@ std::u16string FieldMessage(const FieldInputError& error) {
   return Filled(kNotANumber, {label, excerpt});
 }
 
-// The caption of the label that heads a calculation's group.
+// The heading of a calculation's group, in quotes.
 std::u16string GroupHeading(Calculation calculation) {
-  const std::string_view name = calculation == Calculation::Parallel ? "Label1" : "Label5";
-  const std::span<const Control> controls = FormControls();
-  const auto label = std::find_if(controls.begin(), controls.end(),
-                                  [&](const Control& control) { return control.name == name; });
-  return label == controls.end() ? std::u16string() : Quoted(label->caption);
+  return Quoted(calculation == Calculation::Parallel ? kParallelHeading : kDividerHeading);
 }
 
 // "“R1A”", "“R1A”和“R1B”", "“R1A”、“R1B”和“结果”".
@@ -195,7 +191,7 @@ std::u16string CalculationMessage(const CalculationFault& fault) {
 
 std::u16string StandardValueMessage(const StandardValueError& error) {
   using Reason = StandardValueError::Reason;
-  const std::u16string field = Quoted(FieldLabel(error.field()));
+  const std::u16string field = Quoted(error.field());
   switch (error.reason()) {
     case Reason::NotAResistance: return field + u"是电压，只有电阻才能换成标准阻值。";
     case Reason::NoPositiveValue:

@@ -37,7 +37,7 @@ constexpr Control Button(Command command, std::string_view name, std::u16string_
 // Form1 as laid out, in twips. The two "计算" buttons are told apart only
 // by their place, so their accessible names name their group.
 constexpr std::array kControls{
-    Label("Label1", u"并联计算", {360, 120, 1215, 375}, 3),
+    Label("Label1", kParallelHeading, {360, 120, 1215, 375}, 3),
     TextField(Field::Text1, "Text1", {360, 480, 1455, 495}, 0),
     TextField(Field::Text2, "Text2", {2160, 480, 1575, 495}, 1),
     TextField(Field::Text3, "Text3", {4200, 480, 1695, 495}, 2),
@@ -45,7 +45,7 @@ constexpr std::array kControls{
     Label("Label2", u"R1A", {600, 1200, 735, 375}, 4),
     Label("Label3", u"R1B", {2280, 1200, 735, 375}, 5),
     Label("Label4", u"结果", {4560, 1200, 735, 375}, 6),
-    Label("Label5", u"分压电阻计算", {360, 1800, 1215, 375}, 7),
+    Label("Label5", kDividerHeading, {360, 1800, 1215, 375}, 7),
     Button(Command::Command2, "Command2", u"计算", {6000, 2520, 855, 615}, 17,
            u"分压电阻计算：计算"),
     TextField(Field::Text4, "Text4", {360, 2640, 1575, 495}, 8),

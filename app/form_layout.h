@@ -43,6 +43,11 @@ inline constexpr int kFormTopTwips = 5460;
 inline constexpr int kPictureWidthPx = 512;
 inline constexpr int kPictureHeightPx = 384;
 
+// The captions of Label1 and Label5, which head the two groups; a
+// calculation's messages name it by its group's heading.
+inline constexpr std::u16string_view kParallelHeading = u"并联计算";
+inline constexpr std::u16string_view kDividerHeading = u"分压电阻计算";
+
 // All the controls, in the order of the layout table (not the tab order).
 [[nodiscard]] std::span<const Control> FormControls() noexcept;
 
