@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -60,6 +61,15 @@ inline constexpr std::u16string_view kDividerHeading = u"分压电阻计算";
 // The caption of the label under a field: "R1A", "R1B", "结果", "R1",
 // "R2", "VCC" or "VREF".
 [[nodiscard]] std::u16string_view FieldLabel(Field field) noexcept;
+
+// Along one axis of a screen's work area, which starts at `low` and is
+// `room` long: where a window's frame `length` long that would start at
+// `start` goes. It stays where it is when it fits, is moved as little as
+// needed when it does not, and starts at `low` when it is longer than the
+// work area. Both front-ends keep Form1 on the screen with it.
+[[nodiscard]] constexpr int FitAlong(int start, int length, int low, int room) noexcept {
+  return std::max(low, std::min(start, low + room - length));
+}
 
 // Pixels for a length in twips at `dpi` dots per inch, rounded to nearest
 // (halves away from zero, as Win32's MulDiv does).

@@ -83,5 +83,24 @@ TEST(TwipsToPixels, RoundsToNearest) {
   EXPECT_EQ(TwipsToPixels(-1455, 144), -146);
 }
 
+// A 480-pixel frame on one axis of a work area: where the layout puts it
+// when it fits, else moved as little as needed, else at the area's start.
+TEST(FitAlong, KeepsTheFrameOnTheScreen) {
+  const struct {
+    int start, low, room, placed;
+  } cases[] = {
+      {422, 0, 1600, 422},        // fits
+      {320, 0, 800, 320},         // fits exactly
+      {321, 0, 800, 320},         // one pixel over the far end
+      {0, 48, 752, 48},           // a panel at the near end
+      {422, 10, 400, 10},         // work area shorter than the frame
+      {-100, -1280, 1280, -480},  // a screen before the primary one
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FitAlong(c.start, 480, c.low, c.room), c.placed)
+        << c.start << " in [" << c.low << ", " << c.low + c.room << ")";
+  }
+}
+
 }  // namespace
 }  // namespace rescalc

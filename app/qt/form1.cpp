@@ -44,18 +44,11 @@ QRect PixelRect(const TwipsRect& rect) {
 // Where the layout puts the client area's top-left corner.
 QPoint LayoutPlace() { return {Px(kFormLeftTwips), Px(kFormTopTwips)}; }
 
-// Along one axis: where a frame `length` long that starts at `start` goes,
-// moved as little as needed to lie within [low, low + room), or at `low`
-// when it is longer than `room`.
-int Fit(int start, int length, int low, int room) {
-  return std::max(low, std::min(start, low + room - length));
-}
-
 }  // namespace
 
 QPoint FitOnScreen(QSize frame, QPoint place, const QRect& available) noexcept {
-  return {Fit(place.x(), frame.width(), available.left(), available.width()),
-          Fit(place.y(), frame.height(), available.top(), available.height())};
+  return {FitAlong(place.x(), frame.width(), available.left(), available.width()),
+          FitAlong(place.y(), frame.height(), available.top(), available.height())};
 }
 
 template <class Call>

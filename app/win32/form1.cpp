@@ -66,10 +66,8 @@ RECT PlacedFrame(int dpi) noexcept {
   const HMONITOR nearest = MonitorFromPoint(client_origin, MONITOR_DEFAULTTONEAREST);
   if (GetMonitorInfoW(nearest, &monitor) != FALSE) {
     const RECT& work = monitor.rcWork;
-    if (x + width > work.right) x = work.right - width;
-    if (y + height > work.bottom) y = work.bottom - height;
-    if (x < work.left) x = work.left;
-    if (y < work.top) y = work.top;
+    x = FitAlong(x, width, work.left, work.right - work.left);
+    y = FitAlong(y, height, work.top, work.bottom - work.top);
   }
   return {x, y, x + width, y + height};
 }
