@@ -4,6 +4,7 @@
 // the running program from outside, finds the controls through them.
 
 #include <cstddef>
+#include <optional>
 
 namespace rescalc::win32 {
 
@@ -17,6 +18,13 @@ inline constexpr int kFirstControlId = 1000;
 
 constexpr int ControlId(std::size_t layout_index) noexcept {
   return kFirstControlId + static_cast<int>(layout_index);
+}
+
+// The place in FormControls() of the control with `id`, if `id` is one of
+// the `count` controls' ids.
+constexpr std::optional<std::size_t> LayoutIndexOf(int id, std::size_t count) noexcept {
+  if (id < kFirstControlId || id >= ControlId(count)) return std::nullopt;
+  return static_cast<std::size_t>(id - kFirstControlId);
 }
 
 // The About window's controls.

@@ -234,13 +234,13 @@ void Form1::OnCommand(int id, int code) {
   // Enter and Escape reach here as IDOK and IDCANCEL from IsDialogMessage;
   // Form1 has no default or cancel button, so they do nothing.
   const auto specs = FormControls();
-  if (id < kFirstControlId || id >= ControlId(specs.size())) return;
-  const auto index = static_cast<std::size_t>(id - kFirstControlId);
-  const Control& spec = specs[index];
+  const std::optional<std::size_t> index = LayoutIndexOf(id, specs.size());
+  if (!index) return;
+  const Control& spec = specs[*index];
   if (spec.command && code == BN_CLICKED) {
     Click(*spec.command);
   } else if (spec.field && code == EN_CHANGE) {
-    model_.EditFieldText(*spec.field, WindowText(controls_[index]));
+    model_.EditFieldText(*spec.field, WindowText(controls_[*index]));
   }
 }
 

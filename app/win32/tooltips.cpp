@@ -22,9 +22,9 @@ constexpr int kTipWidthTwips = 4500;
 // The field whose control is `control`, known by its id.
 std::optional<Field> FieldOf(HWND control) noexcept {
   const auto specs = FormControls();
-  const int id = GetDlgCtrlID(control);
-  if (id < kFirstControlId || id >= ControlId(specs.size())) return std::nullopt;
-  return specs[static_cast<std::size_t>(id - kFirstControlId)].field;
+  const std::optional<std::size_t> index = LayoutIndexOf(GetDlgCtrlID(control), specs.size());
+  if (!index) return std::nullopt;
+  return specs[*index].field;
 }
 
 }  // namespace
