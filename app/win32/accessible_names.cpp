@@ -14,9 +14,9 @@
 namespace rescalc::win32 {
 
 HRESULT SetAccessibleNames(const ComApartment& com, const std::vector<HWND>& controls) noexcept {
-  IAccPropServices* services = nullptr;
+  ComRef<IAccPropServices> services;
   HRESULT result = com.CreateInstance(CLSID_AccPropServices, IID_IAccPropServices,
-                                      reinterpret_cast<void**>(&services));
+                                      reinterpret_cast<void**>(services.Out()));
   if (FAILED(result)) return result;
   const auto specs = FormControls();
   for (std::size_t i = 0; i < specs.size() && i < controls.size(); ++i) {
@@ -30,7 +30,6 @@ HRESULT SetAccessibleNames(const ComApartment& com, const std::vector<HWND>& con
       result = E_OUTOFMEMORY;
     }
   }
-  services->Release();
   return result;
 }
 

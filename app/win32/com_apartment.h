@@ -35,4 +35,22 @@ class ComApartment {
   bool entered_ = false;
 };
 
+// Holds one COM interface pointer and releases it.
+template <typename Interface>
+class ComRef {
+ public:
+  ComRef() = default;
+  ComRef(const ComRef&) = delete;
+  ComRef& operator=(const ComRef&) = delete;
+  ~ComRef() {
+    if (pointer_ != nullptr) pointer_->Release();
+  }
+  Interface** Out() noexcept { return &pointer_; }
+  Interface* operator->() const noexcept { return pointer_; }
+  [[nodiscard]] Interface* Get() const noexcept { return pointer_; }
+
+ private:
+  Interface* pointer_ = nullptr;
+};
+
 }  // namespace rescalc::win32
