@@ -8,25 +8,17 @@
 
 #include "app/failure_message.h"
 #include "app/main_window.h"
-#include "tests/fake_desktop.h"
-#include "tests/test_support.h"
+#include "tests/model_test.h"
 
 namespace rescalc {
 namespace {
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public ModelTest {
  protected:
-  void Type(const Texts& texts) { rescalc::Type(window, texts); }
-  Texts Fields() const { return Snapshot(window); }
   // Clicks, expecting a failure, and returns the message a user would see.
   std::u16string FailingClick(Command command) {
-    const std::optional<std::u16string> message = MessageOf([&] { window.Click(command); });
-    if (!message) ADD_FAILURE() << "the click did not fail";
-    return message.value_or(std::u16string());
+    return FailureOf([&] { window.Click(command); });
   }
-
-  FakeDesktop desktop;
-  MainWindow window{desktop, desktop};
 };
 
 TEST_F(MainWindowTest, LoadEmptiesTheInitialTextsInOrder) {

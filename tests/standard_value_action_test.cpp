@@ -9,27 +9,18 @@
 #include "app/failure_message.h"
 #include "app/main_window.h"
 #include "calc/standard_values.h"
-#include "tests/fake_desktop.h"
-#include "tests/test_support.h"
+#include "tests/model_test.h"
 
 namespace rescalc {
 namespace {
 
-class StandardValueActionTest : public testing::Test {
+class StandardValueActionTest : public ModelTest {
  protected:
-  void Type(const Texts& texts) { rescalc::Type(window, texts); }
-  Texts Fields() const { return Snapshot(window); }
   // Applies a standard value, expecting a refusal, and returns the
   // message a user would see.
   std::u16string Refused(Field field, StandardSeries series) {
-    const std::optional<std::u16string> message =
-        MessageOf([&] { window.ApplyStandardValue(field, series); });
-    if (!message) ADD_FAILURE() << "the standard value was applied";
-    return message.value_or(std::u16string());
+    return FailureOf([&] { window.ApplyStandardValue(field, series); });
   }
-
-  FakeDesktop desktop;
-  MainWindow window{desktop, desktop};
 };
 
 // 4k7 ∥ 10k, then the nearest E24 value for the result.
