@@ -2,18 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 
-#include "calc/field_value.h"
+#include "calc/rounded_decimal.h"
 
 namespace rescalc {
 namespace {
-
-// As many significant digits as WriteFieldValue writes, so that both
-// texts stand for the same decimal number.
-constexpr int kSignificantDigits = 15;
 
 // The SI prefixes by thousands, from pico (10^-12) to tera (10^12); none
 // for the units themselves.
@@ -23,41 +18,15 @@ constexpr std::array<std::u16string_view, 9> kPrefixes{u"p", u"n", u"\u00B5", u"
 constexpr int kLargestExponent =
     kSmallestPrefixExponent + 3 * (static_cast<int>(kPrefixes.size()) - 1) + 2;
 
-// `magnitude` rounded to kSignificantDigits: its digits without trailing
-// zeros, and the power of ten of the first digit.
-struct Digits {
-  std::array<char, 24> digits{};
-  std::size_t count = 0;
-  int exponent = 0;
-};
-
-Digits Round(double magnitude) {
-  std::array<char, 32> buffer{};
-  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                 std::chars_format::scientific, kSignificantDigits - 1)
-                       .ptr;
-  // "d.ddddddddddddde±XX"
-  Digits result;
-  const char* c = buffer.data();
-  for (; *c != 'e'; ++c) {
-    if (*c != '.') result.digits.at(result.count++) = *c;
-  }
-  while (result.count > 1 && result.digits.at(result.count - 1) == '0') --result.count;
-  const bool negative = *++c == '-';
-  std::from_chars(c + 1, end, result.exponent);
-  if (negative) result.exponent = -result.exponent;
-  return result;
-}
-
 }  // namespace
 
-std::u16string EngineeringForm(double value, std::u16string_view unit) {
+std::u16string EngineeringForm(double value, std::u16string_view unit, int significant_digits) {
   std::u16string text;
   std::u16string_view prefix;
-  const Digits rounded = Round(std::fabs(value));
+  const RoundedDecimal rounded = RoundToSignificant(std::fabs(value), significant_digits);
   if (value == 0 || rounded.exponent < kSmallestPrefixExponent ||
       rounded.exponent > kLargestExponent) {
-    text = WriteFieldValue(value);
+    text = DecimalText(rounded, value < 0);
   } else {
     // The prefix is taken from the rounded value, so 999.9999999999999
     // comes out as "1 k", not "1000".

@@ -62,6 +62,29 @@ TEST(EngineeringForm, Format) {
   }
 }
 
+// Fewer digits, as a tooltip shows a computed figure: rounded from the
+// exact double, trailing zeros dropped, the prefix from the rounded value.
+TEST(EngineeringForm, FewerDigits) {
+  const struct {
+    double value;
+    int digits;
+    std::u16string text;
+  } cases[] = {
+      {12.209999999999999, 5, u"12.21 V"},
+      {3.243243243243243, 5, u"3.2432 V"},
+      {0.00036253776435045317, 5, u"362.54 \u00B5V"},
+      {999.996, 5, u"1 kV"},
+      {999.994, 5, u"999.99 V"},
+      {0.0012345, 4, u"1.234 mV"},  // the double lies just below 1.2345e-3
+      {-3.3000000000000003, 5, u"-3.3 V"},
+      {1.25e15, 5, u"1.25e+15 V"},
+      {DBL_MAX, 5, u"1.7976931348623157e+308 V"},  // 1.7977e308 would not read back
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EngineeringForm(c.value, u"V", c.digits), c.text) << c.value << " " << c.digits;
+  }
+}
+
 // The text reads as the number WriteFieldValue writes for the value; a
 // value read from such a field is read back exactly.
 void ExpectReadsLikeAFieldValue(double x) {
