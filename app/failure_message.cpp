@@ -1,15 +1,15 @@
 #include "app/failure_message.h"
 
-#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <new>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "app/failures.h"
 #include "app/form_layout.h"
-#include "app/main_window.h"
 #include "app/platform.h"
 #include "calc/engineering_form.h"
 #include "calc/field.h"
@@ -17,31 +17,6 @@
 #include "calc/standard_values.h"
 
 namespace rescalc {
-namespace {
-
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-}  // namespace
-
-std::u16string Excerpt(std::u16string_view text) {
-  std::u16string excerpt;
-  std::size_t i = 0;
-  for (std::size_t chars = 0; i < text.size() && chars < kExcerptLength; ++chars) {
-    const char16_t c = text[i++];
-    if (IsHighSurrogate(c) && i < text.size() && IsLowSurrogate(text[i])) {
-      excerpt += c;
-      excerpt += text[i++];
-    } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
-      excerpt += u'\uFFFD';
-    } else {
-      excerpt += c < 0x20 || c == 0x7F ? u' ' : c;
-    }
-  }
-  if (i < text.size()) excerpt += u'…';
-  return excerpt;
-}
-
 namespace {
 
 std::u16string Quoted(std::u16string_view text) {
@@ -67,8 +42,8 @@ constexpr std::u16string_view kResistanceInVoltage =
 
 // More unknowns than the calculation can take: {0} the group's heading,
 // {1} the unknown fields. Then what to do: {2} the number of values still
-// to type, or, when a zero divisor came from R2 while VCC or VREF was
-// solved, {2} that quantity and {3} R2.
+// to type, or, when the zero divisor was an empty field's own value, {2}
+// the quantity being solved and {3} that field.
 constexpr std::u16string_view kParallelShort =
     u"{0}需要已知两个数值才能求出第三个，现在{1}都空着或为零。";
 constexpr std::u16string_view kDividerShort =
@@ -77,7 +52,7 @@ constexpr std::u16string_view kTypeMore = u"请再填写{2}个数值。";
 constexpr std::u16string_view kTypeDivisorFirst = u"求{2}时要除以{3}，请先填写{3}。";
 
 // A zero divisor with only the solved quantity unknown: {0} that quantity,
-// {1} and {2} the two fields that made the divisor zero.
+// {1} and {2} the two fields whose difference or sum the step divided by.
 constexpr std::u16string_view kEqual =
     u"无法求出{0}：{1}与{2}相等，计算时会除以零。请修改其中一个数值。";
 constexpr std::u16string_view kOpposite =
@@ -90,23 +65,6 @@ constexpr std::u16string_view kZeroDivisor = u"无法求出{0}：计算时会除
 constexpr std::u16string_view kOverflow =
     u"无法求出{0}：计算结果超出了本程序能表示的数值范围（绝对值最大约为 1.8e308）。"
     u"请检查输入的数值和单位。";
-
-// The zero divisor of each quantity solved with only itself unknown: the
-// message and the two fields it names.
-struct ZeroDivisorCause {
-  Field solving;
-  std::u16string_view message;
-  Field first;
-  Field second;
-};
-
-constexpr std::array<ZeroDivisorCause, 5> kZeroDivisorCauses{{
-    {Field::Text1, kEqual, Field::Text2, Field::Text3},     // d = R1B − 结果
-    {Field::Text2, kEqual, Field::Text1, Field::Text3},     // d = R1A − 结果
-    {Field::Text3, kOpposite, Field::Text1, Field::Text2},  // s = R1A + R1B
-    {Field::Text7, kOpposite, Field::Text4, Field::Text5},  // s = 1 + R1 ÷ R2
-    {Field::Text5, kEqual, Field::Text6, Field::Text7},     // s = VCC ÷ VREF − 1
-}};
 
 std::u16string Quoted(Field field) { return Quoted(FieldLabel(field)); }
 
@@ -161,6 +119,7 @@ std::u16string ListOf(const std::vector<Field>& fields) {
 }
 
 std::u16string CalculationMessage(const CalculationFault& fault) {
+  const std::optional<Divisor>& divisor = fault.divisor();
   const bool zero_divisor = fault.reason() == ArithmeticFault::Reason::ZeroDivisor;
   const std::u16string solving = Quoted(fault.solving());
   const bool parallel = fault.calculation() == Calculation::Parallel;
@@ -170,23 +129,19 @@ std::u16string CalculationMessage(const CalculationFault& fault) {
   if (known < needed) {
     std::u16string message = Filled(parallel ? kParallelShort : kDividerShort,
                                     {GroupHeading(fault.calculation()), ListOf(fault.unknowns())});
-    // Solving VCC or VREF divides by R2 first: that is the value to type.
-    if (zero_divisor && !parallel &&
-        (fault.solving() == Field::Text6 || fault.solving() == Field::Text7)) {
-      return message + Filled(kTypeDivisorFirst, {{}, {}, solving, Quoted(Field::Text5)});
+    // A step that divides by an empty field: that is the value to type.
+    if (zero_divisor && divisor && divisor->kind == Divisor::Kind::Value) {
+      return message + Filled(kTypeDivisorFirst, {{}, {}, solving, Quoted(divisor->first)});
     }
     constexpr std::array<std::u16string_view, 4> kCounts{u"零", u"一", u"两", u"三"};
     return message + Filled(kTypeMore, {{}, {}, std::u16string(kCounts.at(needed - known))});
   }
-  if (zero_divisor) {
-    const auto cause =
-        std::find_if(kZeroDivisorCauses.begin(), kZeroDivisorCauses.end(),
-                     [&](const ZeroDivisorCause& c) { return c.solving == fault.solving(); });
-    if (cause == kZeroDivisorCauses.end()) return Filled(kZeroDivisor, {solving});
-    const ZeroDivisorCause& found = *cause;
-    return Filled(found.message, {solving, Quoted(found.first), Quoted(found.second)});
+  if (!zero_divisor) return Filled(kOverflow, {solving});
+  if (divisor && divisor->kind != Divisor::Kind::Value) {
+    return Filled(divisor->kind == Divisor::Kind::Difference ? kEqual : kOpposite,
+                  {solving, Quoted(divisor->first), Quoted(divisor->second)});
   }
-  return Filled(kOverflow, {solving});
+  return Filled(kZeroDivisor, {solving});
 }
 
 std::u16string StandardValueMessage(const StandardValueError& error) {

@@ -258,8 +258,10 @@ TEST_F(MainWindowTest, AboutAndEndGoToThePlatform) {
 // A zero divisor no calculation meets (R1 is solved without a division by
 // an unknown) still gets a sentence naming the quantity.
 TEST(FailureMessage, AnyZeroDivisorNamesTheQuantity) {
-  const CalculationFault fault(ArithmeticFault(ArithmeticFault::Reason::ZeroDivisor),
-                               Calculation::Divider, Field::Text4, {Field::Text4});
+  const Divisor vref{Divisor::Kind::Value, Field::Vref, Field::Vref};
+  const CalculationFault fault(
+      ArithmeticFault(ArithmeticFault::Reason::ZeroDivisor, Field::R1, vref), Calculation::Divider,
+      {Field::R1});
   EXPECT_EQ(FailureMessage(std::make_exception_ptr(fault)),
             u"无法求出“R1”：计算时会除以零。请检查输入的数值。");
 }

@@ -1504,8 +1504,7 @@ void TestCalculations(const std::wstring& exe) {
          try {
            (void)rescalc::SolveParallel(1e300, 1e300, 0);
          } catch (const rescalc::ArithmeticFault& fault) {
-           throw rescalc::CalculationFault(fault, rescalc::Calculation::Parallel, Field::Text3,
-                                           {Field::Text3});
+           throw rescalc::CalculationFault(fault, rescalc::Calculation::Parallel, {Field::Text3});
          }
        })},
       {L"divider: zero divisor",
@@ -1515,8 +1514,7 @@ void TestCalculations(const std::wstring& exe) {
          try {
            (void)rescalc::SolveDivider(3, 0, 5, 5);
          } catch (const rescalc::ArithmeticFault& fault) {
-           throw rescalc::CalculationFault(fault, rescalc::Calculation::Divider, Field::Text5,
-                                           {Field::Text5});
+           throw rescalc::CalculationFault(fault, rescalc::Calculation::Divider, {Field::Text5});
          }
        })},
       {L"parallel: not a number, quoted back exactly",
