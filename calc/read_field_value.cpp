@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/field_value.h"
+#include "calc/powers_of_ten.h"
 
 namespace rescalc {
 namespace {
@@ -346,9 +347,6 @@ class NumberParser {
 
   static constexpr std::int64_t kExactDigits = 19;
   static constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 53;
-  static constexpr std::array<double, 23> kPowersOfTen{
-      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
   std::u16string_view text_;
   std::size_t pos_ = 0;
