@@ -43,12 +43,13 @@ class FieldValueError : public std::runtime_error {
 // Nd). A text without one holds no number: ReadFieldValue reads it as 0.
 [[nodiscard]] bool ContainsDigit(std::u16string_view text) noexcept;
 
-// The text written into a field for a computed value: at most 15
-// significant digits, plain decimal for 1e-5 <= |x| < 1e15 and exponent
-// form otherwise. Reading it back gives a finite value within a relative
-// 1e-14 of `value`, and zero only when `value` is zero.
-// Throws std::invalid_argument for an infinity or a NaN, which no field
-// may hold; nothing is written for them.
+// The text written into a field for a computed value: 15 significant
+// digits, trailing zeros dropped, plain decimal for 1e-5 <= |x| < 1e15
+// and exponent form otherwise. The four largest doubles, which 15 digits
+// would round out of range, get the 17 that read back as them. Reading it back gives a finite value
+// within a relative 1e-14 of `value`, and zero only when `value` is zero. Throws
+// std::invalid_argument for an infinity or a NaN, which no field may hold; nothing is written for
+// them.
 [[nodiscard]] std::u16string WriteFieldValue(double value);
 
 // A quantity is the one to solve for when its value is zero (+0 or -0).
