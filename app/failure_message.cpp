@@ -34,7 +34,12 @@ std::u16string Quoted(std::u16string_view text) {
 constexpr std::u16string_view kNotANumber =
     u"{0}中的内容不是有效的数值：{1}。\n"
     u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。";
-constexpr std::u16string_view kOutOfRange = u"{0}中的数值超出了可计算的范围：{1}。";
+constexpr std::u16string_view kOutOfRange =
+    u"{0}中的数值超出了可计算的范围：{1}。\n"
+    u"请检查指数或倍率：框中数值的绝对值要在约 2.2e-308 到 1.8e308 之间。";
+constexpr std::u16string_view kChineseMultiplierAlone =
+    u"{0}中的内容不是有效的数值：{1}。\n"
+    u"中文倍率（千、兆、毫、微）后面要跟“欧”或“伏”，如 4.7千欧、250毫伏；也可以写 4.7k。";
 constexpr std::u16string_view kVoltageInResistance =
     u"{0}要填电阻，而{1}带的是电压单位。请检查是否填错了框，或者去掉单位。";
 constexpr std::u16string_view kResistanceInVoltage =
@@ -42,14 +47,13 @@ constexpr std::u16string_view kResistanceInVoltage =
 
 // More unknowns than the calculation can take: {0} the group's heading,
 // {1} the unknown fields. Then what to do: {2} the number of values still
-// to type, or, when the zero divisor was an empty field's own value, {2}
-// the quantity being solved and {3} that field.
+// to type. Which step of the calculation failed says nothing to a user
+// who has not typed enough values yet, so it is not told.
 constexpr std::u16string_view kParallelShort =
     u"{0}需要已知两个数值才能求出第三个，现在{1}都空着或为零。";
 constexpr std::u16string_view kDividerShort =
     u"{0}需要已知三个数值才能求出第四个，现在{1}都空着或为零。";
 constexpr std::u16string_view kTypeMore = u"请再填写{2}个数值。";
-constexpr std::u16string_view kTypeDivisorFirst = u"求{2}时要除以{3}，请先填写{3}。";
 
 // A zero divisor with only the solved quantity unknown: {0} that quantity,
 // {1} and {2} the two fields whose difference or sum the step divided by.
@@ -100,6 +104,9 @@ std::u16string FieldMessage(const FieldInputError& error) {
                     {label, excerpt});
     case FieldValueError::Reason::NotANumber: break;
   }
+  if (error.detail() == FieldValueError::Detail::ChineseMultiplierAlone) {
+    return Filled(kChineseMultiplierAlone, {label, excerpt});
+  }
   return Filled(kNotANumber, {label, excerpt});
 }
 
@@ -127,12 +134,9 @@ std::u16string CalculationMessage(const CalculationFault& fault) {
   const std::size_t needed = inputs - 1;
   const std::size_t known = inputs - fault.unknowns().size();
   if (known < needed) {
-    std::u16string message = Filled(parallel ? kParallelShort : kDividerShort,
-                                    {GroupHeading(fault.calculation()), ListOf(fault.unknowns())});
-    // A step that divides by an empty field: that is the value to type.
-    if (zero_divisor && divisor && divisor->kind == Divisor::Kind::Value) {
-      return message + Filled(kTypeDivisorFirst, {{}, {}, solving, Quoted(divisor->first)});
-    }
+    const std::u16string message =
+        Filled(parallel ? kParallelShort : kDividerShort,
+               {GroupHeading(fault.calculation()), ListOf(fault.unknowns())});
     constexpr std::array<std::u16string_view, 4> kCounts{u"零", u"一", u"两", u"三"};
     return message + Filled(kTypeMore, {{}, {}, std::u16string(kCounts.at(needed - known))});
   }
@@ -148,13 +152,14 @@ std::u16string StandardValueMessage(const StandardValueError& error) {
   using Reason = StandardValueError::Reason;
   const std::u16string field = Quoted(error.field());
   switch (error.reason()) {
-    case Reason::NotAResistance: return field + u"是电压，只有电阻才能换成标准阻值。";
+    case Reason::NotAResistance:
+      return field + u"是电压，只有电阻才能换成标准阻值。请在 R1A、R1B、结果、R1 或 R2 中使用。";
     case Reason::NoPositiveValue:
       return field + u"中没有可以换成标准阻值的正数。请先输入一个大于零的阻值。";
     case Reason::OutOfRange: break;
   }
   return field + u"中的阻值超出了标准阻值的范围（" + EngineeringForm(kMinStandardValue, u"Ω") +
-         u" 至 " + EngineeringForm(kMaxStandardValue, u"Ω") + u"）。";
+         u" 至 " + EngineeringForm(kMaxStandardValue, u"Ω") + u"）。请检查数值和倍率。";
 }
 
 std::u16string Listed(const std::vector<std::u16string>& names) {
@@ -175,9 +180,14 @@ std::u16string StartMessage(const ProgramStartError& error) {
         return u"未找到计算器程序（已查找 " + Listed(error.searched()) +
                u"）。请安装其中之一，例如 " + error.searched().front() + u"。";
       }
-      return u"找不到计算器程序" + program + u"：系统目录和 PATH 中都没有它。";
-    case Reason::AccessDenied: return u"无法启动计算器程序" + program + u"：没有运行它的权限。";
-    case Reason::NotAProgram: return u"无法启动计算器程序" + program + u"：它不是可以运行的程序。";
+      return u"找不到计算器程序" + program +
+             u"：系统目录和 PATH 中都没有它。请安装计算器，或把它所在的目录加入 PATH。";
+    case Reason::AccessDenied:
+      return u"无法启动计算器程序" + program +
+             u"：没有运行它的权限。请让管理员允许你运行它，或者改用系统菜单中的计算器。";
+    case Reason::NotAProgram:
+      return u"无法启动计算器程序" + program +
+             u"：它不是可以运行的程序，可能已经损坏。请重新安装计算器。";
     case Reason::Failed: break;
   }
   std::u16string message = u"无法启动计算器程序" + program;
@@ -185,7 +195,7 @@ std::u16string StartMessage(const ProgramStartError& error) {
     const std::string code = std::to_string(error.code());
     message += u"（错误代码 " + std::u16string(code.begin(), code.end()) + u"）";
   }
-  return message + u"。";
+  return message + u"。请稍后再试，或者从系统菜单中打开计算器。";
 }
 
 }  // namespace

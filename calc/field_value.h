@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,12 +15,20 @@ namespace rescalc {
 class FieldValueError : public std::runtime_error {
  public:
   enum class Reason { NotANumber, OutOfRange, WrongUnit };
+  // What more is known of a text that is not a number, for a message that
+  // says how to mend it.
+  enum class Detail : std::uint8_t {
+    None,
+    ChineseMultiplierAlone,  // 千, 兆, 毫 or 微 without 欧 or 伏 after it: "4.7千"
+  };
 
-  explicit FieldValueError(Reason reason);
+  explicit FieldValueError(Reason reason, Detail detail = Detail::None);
   [[nodiscard]] Reason reason() const noexcept { return reason_; }
+  [[nodiscard]] Detail detail() const noexcept { return detail_; }
 
  private:
   Reason reason_;
+  Detail detail_;
 };
 
 // Reads the number in a field's text. A text without any digit holds no

@@ -196,6 +196,8 @@ class NumberParser {
 
   // The kind of unit the text named, if it named one.
   [[nodiscard]] std::optional<Quantity> unit() const noexcept { return unit_; }
+  // Why Parse refused the text, where more is known than that it did.
+  [[nodiscard]] FieldValueError::Detail detail() const noexcept { return detail_; }
 
   // Converts what Parse accepted. Throws when a double cannot hold it.
   double Value() {
@@ -269,6 +271,8 @@ class NumberParser {
       ++pos_;
       exponent_ += *chinese;
       SkipBlanks();
+      if (Peek() != u'欧' && Peek() != u'伏')
+        detail_ = FieldValueError::Detail::ChineseMultiplierAlone;
       return ParseChineseUnit() && AtEnd();
     }
     ParseUnit();
@@ -356,6 +360,7 @@ class NumberParser {
   bool negative_ = false;
   std::int64_t exponent_ = 0;
   std::optional<Quantity> unit_;
+  FieldValueError::Detail detail_ = FieldValueError::Detail::None;
   AsciiNumber ascii_;
 };
 
@@ -379,7 +384,7 @@ double Read(std::u16string_view text, std::optional<Quantity> quantity) {
   // Not a number of the accepted form: a text without any digit holds no
   // number and marks the unknown; anything else is an error, never cut
   // short to the number it starts with.
-  if (ContainsDigit(number)) throw FieldValueError(Reason::NotANumber);
+  if (ContainsDigit(number)) throw FieldValueError(Reason::NotANumber, parser.detail());
   return 0;
 }
 

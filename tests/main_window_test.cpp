@@ -153,15 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"DividerVccAndR2Empty", Command::Command2,
                     {u"", u"", u"", u"3", u"", u"", u"1"},
                     u"“分压电阻计算”需要已知三个数值才能求出第四个，"
-                    u"现在“R2”和“VCC”都空着或为零。求“VCC”时要除以“R2”，请先填写“R2”。"},
+                    u"现在“R2”和“VCC”都空着或为零。请再填写一个数值。"},
         FailureCase{"DividerVrefAndR2Zero", Command::Command2,
                     {u"", u"", u"", u"3", u"0", u"5", u""},
                     u"“分压电阻计算”需要已知三个数值才能求出第四个，"
-                    u"现在“R2”和“VREF”都空着或为零。求“VREF”时要除以“R2”，请先填写“R2”。"},
+                    u"现在“R2”和“VREF”都空着或为零。请再填写一个数值。"},
         FailureCase{"DividerAllEmpty", Command::Command2, {u"", u"", u"", u"", u"", u"", u""},
                     u"“分压电阻计算”需要已知三个数值才能求出第四个，"
-                    u"现在“R1”、“R2”、“VCC”和“VREF”都空着或为零。"
-                    u"求“VCC”时要除以“R2”，请先填写“R2”。"},
+                    u"现在“R1”、“R2”、“VCC”和“VREF”都空着或为零。请再填写三个数值。"},
         FailureCase{"DividerShortAndOverflowing", Command::Command2,
                     {u"", u"", u"", u"1e300", u"1e-300", u"", u""},
                     u"“分压电阻计算”需要已知三个数值才能求出第四个，"
@@ -200,6 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ArabicIndicDigits", Command::Command1, {u"١٢", u"3", u""},
                     u"“R1A”中的内容不是有效的数值：“١٢”。\n"
                     u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。"},
+        // A Chinese multiplier needs its unit word.
+        FailureCase{"ChineseMultiplierWithoutUnitWord", Command::Command1, {u"4.7千", u"3", u""},
+                    u"“R1A”中的内容不是有效的数值：“4.7千”。\n"
+                    u"中文倍率（千、兆、毫、微）后面要跟“欧”或“伏”，如 4.7千欧、250毫伏；"
+                    u"也可以写 4.7k。"},
         // Two unreadable fields: the first in reading order is named.
         FailureCase{"FirstBadFieldNamed", Command::Command1, {u"x1", u"3", u"1,5"},
                     u"“R1A”中的内容不是有效的数值：“x1”。\n"
@@ -214,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
                     u"“结果”中的内容不是有效的数值：“12abc”。\n"
                     u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。"},
         FailureCase{"OutOfRange", Command::Command2, {u"", u"", u"", u"1", u"1", u"", u"1e999"},
-                    u"“VREF”中的数值超出了可计算的范围：“1e999”。"},
+                    u"“VREF”中的数值超出了可计算的范围：“1e999”。\n"
+                    u"请检查指数或倍率：框中数值的绝对值要在约 2.2e-308 到 1.8e308 之间。"},
         FailureCase{"LongTextQuotedShort", Command::Command2,
                     {u"", u"", u"", u"12345678901234567890123456789x", u"1", u"", u""},
                     u"“R1”中的内容不是有效的数值：“12345678901234567890…”。\n"
@@ -242,7 +247,8 @@ TEST_F(MainWindowTest, CalculatorThatCannotStartIsReported) {
   Type({u"6", u"3", u"", u"", u"", u"", u""});
   desktop.fail_start = true;
   EXPECT_EQ(FailingClick(Command::Command4),
-            u"找不到计算器程序“calc.exe”：系统目录和 PATH 中都没有它。");
+            u"找不到计算器程序“calc.exe”：系统目录和 PATH 中都没有它。"
+            u"请安装计算器，或把它所在的目录加入 PATH。");
   EXPECT_EQ(Fields(), (Texts{u"6", u"3"}));
 }
 

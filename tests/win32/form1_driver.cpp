@@ -1702,7 +1702,9 @@ void TestCalculator(const std::wstring& exe, const std::wstring& fake_calc) {
     if (app.ok()) {
       app.SetFields({L"1", L"", L"", L"", L"", L"", L"7"});
       const auto message = app.ClickForWarning(Command::Command4);
-      const std::wstring expected = L"找不到计算器程序“calc.exe”：系统目录和 PATH 中都没有它。";
+      const std::wstring expected =
+          L"找不到计算器程序“calc.exe”：系统目录和 PATH 中都没有它。"
+          L"请安装计算器，或把它所在的目录加入 PATH。";
       if (message) {
         Check(*message == expected,
               L"the warning reads " + Quote(*message) + L", expected " + Quote(expected));
