@@ -235,6 +235,43 @@ TEST_F(MainWindowTest, QuotedTextIsMadeSafeToShow) {
   EXPECT_EQ(window.FieldText(Field::Text1), u"1\n2\t\xD800");
 }
 
+struct ReadOrderCase {
+  const char* name;
+  Command command;
+  Texts before;
+  Field named;  // the field read first of the two refused
+  friend void PrintTo(const ReadOrderCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReadOrder : public MainWindowTest, public testing::WithParamInterface<ReadOrderCase> {};
+
+// A group's fields are read R1A, R1B, 结果 and R1, R2, VCC, VREF: of two
+// refused texts at neighbouring places, the failure names the earlier.
+TEST_P(ReadOrder, NamesTheFirstRefusedFieldRead) {
+  const ReadOrderCase& c = GetParam();
+  Type(c.before);
+  try {
+    window.Click(c.command);
+    ADD_FAILURE() << "the click did not fail";
+  } catch (const FieldInputError& error) {
+    EXPECT_EQ(error.field(), c.named);
+  }
+  EXPECT_EQ(Fields(), c.before);
+}
+
+// One case to a row, as a table.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadOrder,
+    testing::Values(
+        ReadOrderCase{"R1AThenR1B", Command::Command1, {u"x1", u"y2", u""}, Field::R1A},
+        ReadOrderCase{"R1BThenResult", Command::Command1, {u"6", u"y2", u"1e999"}, Field::R1B},
+        ReadOrderCase{"R1ThenR2", Command::Command2, {u"", u"", u"", u"x1", u"2V", u"5", u""}, Field::R1},
+        ReadOrderCase{"R2ThenVcc", Command::Command2, {u"", u"", u"", u"1", u"y2", u"5Ω", u""}, Field::R2},
+        ReadOrderCase{"VccThenVref", Command::Command2, {u"", u"", u"", u"1", u"2", u"1e999", u"z3"}, Field::Vcc}),
+    kCaseName);
+// clang-format on
+
 TEST_F(MainWindowTest, CalculatorStartsMinimizedOncePerClick) {
   window.Click(Command::Command4);
   window.Click(Command::Command4);
