@@ -1,15 +1,15 @@
 #include "app/failure_message.h"
 
-#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <new>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "app/failures.h"
 #include "app/form_layout.h"
-#include "app/main_window.h"
 #include "app/platform.h"
 #include "calc/engineering_form.h"
 #include "calc/field.h"
@@ -17,31 +17,6 @@
 #include "calc/standard_values.h"
 
 namespace rescalc {
-namespace {
-
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-}  // namespace
-
-std::u16string Excerpt(std::u16string_view text) {
-  std::u16string excerpt;
-  std::size_t i = 0;
-  for (std::size_t chars = 0; i < text.size() && chars < kExcerptLength; ++chars) {
-    const char16_t c = text[i++];
-    if (IsHighSurrogate(c) && i < text.size() && IsLowSurrogate(text[i])) {
-      excerpt += c;
-      excerpt += text[i++];
-    } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
-      excerpt += u'\uFFFD';
-    } else {
-      excerpt += c < 0x20 || c == 0x7F ? u' ' : c;
-    }
-  }
-  if (i < text.size()) excerpt += u'…';
-  return excerpt;
-}
-
 namespace {
 
 std::u16string Quoted(std::u16string_view text) {
@@ -59,7 +34,12 @@ std::u16string Quoted(std::u16string_view text) {
 constexpr std::u16string_view kNotANumber =
     u"{0}中的内容不是有效的数值：{1}。\n"
     u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。";
-constexpr std::u16string_view kOutOfRange = u"{0}中的数值超出了可计算的范围：{1}。";
+constexpr std::u16string_view kOutOfRange =
+    u"{0}中的数值超出了可计算的范围：{1}。\n"
+    u"请检查指数或倍率：框中数值的绝对值要在约 2.2e-308 到 1.8e308 之间。";
+constexpr std::u16string_view kChineseMultiplierAlone =
+    u"{0}中的内容不是有效的数值：{1}。\n"
+    u"中文倍率（千、兆、毫、微）后面要跟“欧”或“伏”，如 4.7千欧、250毫伏；也可以写 4.7k。";
 constexpr std::u16string_view kVoltageInResistance =
     u"{0}要填电阻，而{1}带的是电压单位。请检查是否填错了框，或者去掉单位。";
 constexpr std::u16string_view kResistanceInVoltage =
@@ -67,17 +47,16 @@ constexpr std::u16string_view kResistanceInVoltage =
 
 // More unknowns than the calculation can take: {0} the group's heading,
 // {1} the unknown fields. Then what to do: {2} the number of values still
-// to type, or, when a zero divisor came from R2 while VCC or VREF was
-// solved, {2} that quantity and {3} R2.
+// to type. Which step of the calculation failed says nothing to a user
+// who has not typed enough values yet, so it is not told.
 constexpr std::u16string_view kParallelShort =
     u"{0}需要已知两个数值才能求出第三个，现在{1}都空着或为零。";
 constexpr std::u16string_view kDividerShort =
     u"{0}需要已知三个数值才能求出第四个，现在{1}都空着或为零。";
 constexpr std::u16string_view kTypeMore = u"请再填写{2}个数值。";
-constexpr std::u16string_view kTypeDivisorFirst = u"求{2}时要除以{3}，请先填写{3}。";
 
 // A zero divisor with only the solved quantity unknown: {0} that quantity,
-// {1} and {2} the two fields that made the divisor zero.
+// {1} and {2} the two fields whose difference or sum the step divided by.
 constexpr std::u16string_view kEqual =
     u"无法求出{0}：{1}与{2}相等，计算时会除以零。请修改其中一个数值。";
 constexpr std::u16string_view kOpposite =
@@ -90,23 +69,6 @@ constexpr std::u16string_view kZeroDivisor = u"无法求出{0}：计算时会除
 constexpr std::u16string_view kOverflow =
     u"无法求出{0}：计算结果超出了本程序能表示的数值范围（绝对值最大约为 1.8e308）。"
     u"请检查输入的数值和单位。";
-
-// The zero divisor of each quantity solved with only itself unknown: the
-// message and the two fields it names.
-struct ZeroDivisorCause {
-  Field solving;
-  std::u16string_view message;
-  Field first;
-  Field second;
-};
-
-constexpr std::array<ZeroDivisorCause, 5> kZeroDivisorCauses{{
-    {Field::Text1, kEqual, Field::Text2, Field::Text3},     // d = R1B − 结果
-    {Field::Text2, kEqual, Field::Text1, Field::Text3},     // d = R1A − 结果
-    {Field::Text3, kOpposite, Field::Text1, Field::Text2},  // s = R1A + R1B
-    {Field::Text7, kOpposite, Field::Text4, Field::Text5},  // s = 1 + R1 ÷ R2
-    {Field::Text5, kEqual, Field::Text6, Field::Text7},     // s = VCC ÷ VREF − 1
-}};
 
 std::u16string Quoted(Field field) { return Quoted(FieldLabel(field)); }
 
@@ -142,6 +104,9 @@ std::u16string FieldMessage(const FieldInputError& error) {
                     {label, excerpt});
     case FieldValueError::Reason::NotANumber: break;
   }
+  if (error.detail() == FieldValueError::Detail::ChineseMultiplierAlone) {
+    return Filled(kChineseMultiplierAlone, {label, excerpt});
+  }
   return Filled(kNotANumber, {label, excerpt});
 }
 
@@ -161,6 +126,7 @@ std::u16string ListOf(const std::vector<Field>& fields) {
 }
 
 std::u16string CalculationMessage(const CalculationFault& fault) {
+  const std::optional<Divisor>& divisor = fault.divisor();
   const bool zero_divisor = fault.reason() == ArithmeticFault::Reason::ZeroDivisor;
   const std::u16string solving = Quoted(fault.solving());
   const bool parallel = fault.calculation() == Calculation::Parallel;
@@ -168,38 +134,32 @@ std::u16string CalculationMessage(const CalculationFault& fault) {
   const std::size_t needed = inputs - 1;
   const std::size_t known = inputs - fault.unknowns().size();
   if (known < needed) {
-    std::u16string message = Filled(parallel ? kParallelShort : kDividerShort,
-                                    {GroupHeading(fault.calculation()), ListOf(fault.unknowns())});
-    // Solving VCC or VREF divides by R2 first: that is the value to type.
-    if (zero_divisor && !parallel &&
-        (fault.solving() == Field::Text6 || fault.solving() == Field::Text7)) {
-      return message + Filled(kTypeDivisorFirst, {{}, {}, solving, Quoted(Field::Text5)});
-    }
+    const std::u16string message =
+        Filled(parallel ? kParallelShort : kDividerShort,
+               {GroupHeading(fault.calculation()), ListOf(fault.unknowns())});
     constexpr std::array<std::u16string_view, 4> kCounts{u"零", u"一", u"两", u"三"};
     return message + Filled(kTypeMore, {{}, {}, std::u16string(kCounts.at(needed - known))});
   }
-  if (zero_divisor) {
-    const auto cause =
-        std::find_if(kZeroDivisorCauses.begin(), kZeroDivisorCauses.end(),
-                     [&](const ZeroDivisorCause& c) { return c.solving == fault.solving(); });
-    if (cause == kZeroDivisorCauses.end()) return Filled(kZeroDivisor, {solving});
-    const ZeroDivisorCause& found = *cause;
-    return Filled(found.message, {solving, Quoted(found.first), Quoted(found.second)});
+  if (!zero_divisor) return Filled(kOverflow, {solving});
+  if (divisor && divisor->kind != Divisor::Kind::Value) {
+    return Filled(divisor->kind == Divisor::Kind::Difference ? kEqual : kOpposite,
+                  {solving, Quoted(divisor->first), Quoted(divisor->second)});
   }
-  return Filled(kOverflow, {solving});
+  return Filled(kZeroDivisor, {solving});
 }
 
 std::u16string StandardValueMessage(const StandardValueError& error) {
   using Reason = StandardValueError::Reason;
   const std::u16string field = Quoted(error.field());
   switch (error.reason()) {
-    case Reason::NotAResistance: return field + u"是电压，只有电阻才能换成标准阻值。";
+    case Reason::NotAResistance:
+      return field + u"是电压，只有电阻才能换成标准阻值。请在 R1A、R1B、结果、R1 或 R2 中使用。";
     case Reason::NoPositiveValue:
       return field + u"中没有可以换成标准阻值的正数。请先输入一个大于零的阻值。";
     case Reason::OutOfRange: break;
   }
   return field + u"中的阻值超出了标准阻值的范围（" + EngineeringForm(kMinStandardValue, u"Ω") +
-         u" 至 " + EngineeringForm(kMaxStandardValue, u"Ω") + u"）。";
+         u" 至 " + EngineeringForm(kMaxStandardValue, u"Ω") + u"）。请检查数值和倍率。";
 }
 
 std::u16string Listed(const std::vector<std::u16string>& names) {
@@ -220,9 +180,14 @@ std::u16string StartMessage(const ProgramStartError& error) {
         return u"未找到计算器程序（已查找 " + Listed(error.searched()) +
                u"）。请安装其中之一，例如 " + error.searched().front() + u"。";
       }
-      return u"找不到计算器程序" + program + u"：系统目录和 PATH 中都没有它。";
-    case Reason::AccessDenied: return u"无法启动计算器程序" + program + u"：没有运行它的权限。";
-    case Reason::NotAProgram: return u"无法启动计算器程序" + program + u"：它不是可以运行的程序。";
+      return u"找不到计算器程序" + program +
+             u"：系统目录和 PATH 中都没有它。请安装计算器，或把它所在的目录加入 PATH。";
+    case Reason::AccessDenied:
+      return u"无法启动计算器程序" + program +
+             u"：没有运行它的权限。请让管理员允许你运行它，或者改用系统菜单中的计算器。";
+    case Reason::NotAProgram:
+      return u"无法启动计算器程序" + program +
+             u"：它不是可以运行的程序，可能已经损坏。请重新安装计算器。";
     case Reason::Failed: break;
   }
   std::u16string message = u"无法启动计算器程序" + program;
@@ -230,7 +195,7 @@ std::u16string StartMessage(const ProgramStartError& error) {
     const std::string code = std::to_string(error.code());
     message += u"（错误代码 " + std::u16string(code.begin(), code.end()) + u"）";
   }
-  return message + u"。";
+  return message + u"。请稍后再试，或者从系统菜单中打开计算器。";
 }
 
 }  // namespace

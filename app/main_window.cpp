@@ -1,11 +1,13 @@
 #include "app/main_window.h"
 
-#include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
+#include <vector>
 
-#include "app/failure_message.h"
+#include "app/failures.h"
 #include "app/form_layout.h"
+#include "calc/field_value.h"
 #include "calc/solve.h"
 
 namespace rescalc {
@@ -17,36 +19,18 @@ struct Input {
   double value;
 };
 
-// The calculation's fault, told with what was known when it was called.
+// The calculation's fault, told with the fields of its group that were
+// unknown when it was called.
 CalculationFault Explained(const ArithmeticFault& fault, Calculation calculation,
-                           std::span<const Field> solve_order, std::span<const Input> inputs) {
+                           std::span<const Input> inputs) {
   std::vector<Field> unknowns;
   for (const Input& input : inputs) {
     if (IsUnknown(input.value)) unknowns.push_back(input.field);
   }
-  // A calculation faults only while it solves, so one field is unknown.
-  Field solving = solve_order.front();
-  for (const Field field : solve_order) {
-    if (std::find(unknowns.begin(), unknowns.end(), field) != unknowns.end()) {
-      solving = field;
-      break;
-    }
-  }
-  return {fault, calculation, solving, std::move(unknowns)};
+  return {fault, calculation, std::move(unknowns)};
 }
 
 }  // namespace
-
-FieldInputError::FieldInputError(Field field, const FieldValueError& cause,
-                                 std::u16string_view text)
-    : FieldValueError(cause), field_(field), excerpt_(Excerpt(text)) {}
-
-CalculationFault::CalculationFault(const ArithmeticFault& cause, Calculation calculation,
-                                   Field solving, std::vector<Field> unknowns)
-    : ArithmeticFault(cause),
-      calculation_(calculation),
-      solving_(solving),
-      unknowns_(std::move(unknowns)) {}
 
 MainWindow::MainWindow(Platform& platform, FieldView& view) : platform_(platform), view_(view) {
   // Until the load handler runs, each field holds its initial text.
@@ -84,31 +68,31 @@ void MainWindow::Click(Command command) {
 // one write, if any, is the last step, so a failure changes nothing.
 // A fault of the calculation is raised again with what the model knew.
 void MainWindow::Command1Click() {
-  const double a = ReadField(Field::Text1);
-  const double b = ReadField(Field::Text2);
-  const double r = ReadField(Field::Text3);
+  const double a = ReadField(Field::R1A);
+  const double b = ReadField(Field::R1B);
+  const double r = ReadField(Field::R);
   SolveResult result;
   try {
     result = SolveParallel(a, b, r);
   } catch (const ArithmeticFault& fault) {
-    const std::array<Input, 3> inputs{{{Field::Text1, a}, {Field::Text2, b}, {Field::Text3, r}}};
-    throw Explained(fault, Calculation::Parallel, kParallelSolveOrder, inputs);
+    const std::array<Input, 3> inputs{{{Field::R1A, a}, {Field::R1B, b}, {Field::R, r}}};
+    throw Explained(fault, Calculation::Parallel, inputs);
   }
   WriteResult(result);
 }
 
 void MainWindow::Command2Click() {
-  const double r1 = ReadField(Field::Text4);
-  const double r2 = ReadField(Field::Text5);
-  const double vcc = ReadField(Field::Text6);
-  const double vref = ReadField(Field::Text7);
+  const double r1 = ReadField(Field::R1);
+  const double r2 = ReadField(Field::R2);
+  const double vcc = ReadField(Field::Vcc);
+  const double vref = ReadField(Field::Vref);
   SolveResult result;
   try {
     result = SolveDivider(r1, r2, vcc, vref);
   } catch (const ArithmeticFault& fault) {
     const std::array<Input, 4> inputs{
-        {{Field::Text4, r1}, {Field::Text5, r2}, {Field::Text6, vcc}, {Field::Text7, vref}}};
-    throw Explained(fault, Calculation::Divider, kDividerSolveOrder, inputs);
+        {{Field::R1, r1}, {Field::R2, r2}, {Field::Vcc, vcc}, {Field::Vref, vref}}};
+    throw Explained(fault, Calculation::Divider, inputs);
   }
   WriteResult(result);
 }

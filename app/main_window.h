@@ -1,15 +1,13 @@
 #pragma once
 
 #include <array>
-#include <span>
-#include <stdexcept>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "app/command.h"
+#include "app/failures.h"
 #include "app/platform.h"
 #include "calc/field.h"
-#include "calc/field_value.h"
 #include "calc/solve.h"
 #include "calc/standard_values.h"
 
@@ -17,58 +15,6 @@ namespace rescalc {
 
 // The program started by the "调用CALC" button.
 inline constexpr std::u16string_view kCalculatorProgram = u"calc.exe";
-
-// A field whose text could not be read as a number. It keeps the start of
-// the text, fit to be quoted in a message, not the whole text.
-class FieldInputError : public FieldValueError {
- public:
-  FieldInputError(Field field, const FieldValueError& cause, std::u16string_view text);
-  [[nodiscard]] Field field() const noexcept { return field_; }
-  [[nodiscard]] const std::u16string& excerpt() const noexcept { return excerpt_; }
-
- private:
-  Field field_;
-  std::u16string excerpt_;
-};
-
-// A field whose number cannot be replaced with a standard value.
-class StandardValueError : public std::runtime_error {
- public:
-  enum class Reason {
-    NotAResistance,   // VCC or VREF: voltages come in no standard values
-    NoPositiveValue,  // empty, zero or negative
-    OutOfRange,       // below kMinStandardValue or above kMaxStandardValue
-  };
-
-  StandardValueError(Field field, Reason reason);
-  [[nodiscard]] Field field() const noexcept { return field_; }
-  [[nodiscard]] Reason reason() const noexcept { return reason_; }
-
- private:
-  Field field_;
-  Reason reason_;
-};
-
-// The two calculations, by the group of fields they work on.
-enum class Calculation { Parallel, Divider };
-
-// A calculation that faulted, with what the model knew when it called it:
-// which calculation, the field it was solving (the first unknown in its
-// order) and every field of the group whose value was unknown, in field
-// order. The fault itself is the calculation's, unchanged.
-class CalculationFault : public ArithmeticFault {
- public:
-  CalculationFault(const ArithmeticFault& cause, Calculation calculation, Field solving,
-                   std::vector<Field> unknowns);
-  [[nodiscard]] Calculation calculation() const noexcept { return calculation_; }
-  [[nodiscard]] Field solving() const noexcept { return solving_; }
-  [[nodiscard]] const std::vector<Field>& unknowns() const noexcept { return unknowns_; }
-
- private:
-  Calculation calculation_;
-  Field solving_;
-  std::vector<Field> unknowns_;
-};
 
 // The toolkit-free model of Form1: the texts of its seven fields, which
 // are the application's whole state, and one handler per button.

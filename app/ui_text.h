@@ -26,10 +26,10 @@ inline constexpr std::u16string_view kCloseCaption = u"关闭";
 // way round, so its four fields say where each quantity sits.
 [[nodiscard]] constexpr std::u16string_view FieldDescription(Field field) noexcept {
   switch (field) {
-    case Field::Text4: return u"R1：接在 VCC 与分压点之间的电阻（上端电阻）。";
-    case Field::Text5: return u"R2：接在分压点与地之间的电阻（下端电阻）。";
-    case Field::Text6: return u"VCC：加在整个分压电路两端的电压。";
-    case Field::Text7:
+    case Field::R1: return u"R1：接在 VCC 与分压点之间的电阻（上端电阻）。";
+    case Field::R2: return u"R2：接在分压点与地之间的电阻（下端电阻）。";
+    case Field::Vcc: return u"VCC：加在整个分压电路两端的电压。";
+    case Field::Vref:
       return u"VREF：分压点的电压，即 R2 两端的电压。"
              u"若基准电压加在上端电阻两端（如 LM317 的输出端与调整端之间），"
              u"请把那只电阻填作 R2。";

@@ -8,26 +8,29 @@ namespace rescalc {
 // fields) and solves the first unknown; each step below is one double
 // operation, done in the order written.
 SolveResult SolveDivider(double r1, double r2, double vcc, double vref) {
-  using namespace checked;
   if (IsUnknown(vcc)) {
-    const double q = Div(r1, r2);
-    const double s = Add(1, q);
-    return {Field::Text6, Mul(s, vref)};
+    const Solving step(Field::Vcc);
+    const double q = step.Div(r1, r2, ValueOf(Field::R2));
+    const double s = step.Add(1, q);
+    return step.Result(step.Mul(s, vref));
   }
   if (IsUnknown(vref)) {
-    const double q = Div(r1, r2);
-    const double s = Add(1, q);
-    return {Field::Text7, Div(vcc, s)};
+    const Solving step(Field::Vref);
+    const double q = step.Div(r1, r2, ValueOf(Field::R2));
+    const double s = step.Add(1, q);
+    return step.Result(step.Div(vcc, s, SumOf(Field::R1, Field::R2)));
   }
   if (IsUnknown(r1)) {
-    const double p = Mul(r2, vcc);
-    const double q = Div(p, vref);
-    return {Field::Text4, Sub(q, r2)};
+    const Solving step(Field::R1);
+    const double p = step.Mul(r2, vcc);
+    const double q = step.Div(p, vref, ValueOf(Field::Vref));
+    return step.Result(step.Sub(q, r2));
   }
   if (IsUnknown(r2)) {
-    const double q = Div(vcc, vref);
-    const double s = Sub(q, 1);
-    return {Field::Text5, Div(r1, s)};
+    const Solving step(Field::R2);
+    const double q = step.Div(vcc, vref, ValueOf(Field::Vref));
+    const double s = step.Sub(q, 1);
+    return step.Result(step.Div(r1, s, DifferenceOf(Field::Vcc, Field::Vref)));
   }
   return {};
 }

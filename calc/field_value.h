@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,12 +15,20 @@ namespace rescalc {
 class FieldValueError : public std::runtime_error {
  public:
   enum class Reason { NotANumber, OutOfRange, WrongUnit };
+  // What more is known of a text that is not a number, for a message that
+  // says how to mend it.
+  enum class Detail : std::uint8_t {
+    None,
+    ChineseMultiplierAlone,  // 千, 兆, 毫 or 微 without 欧 or 伏 after it: "4.7千"
+  };
 
-  explicit FieldValueError(Reason reason);
+  explicit FieldValueError(Reason reason, Detail detail = Detail::None);
   [[nodiscard]] Reason reason() const noexcept { return reason_; }
+  [[nodiscard]] Detail detail() const noexcept { return detail_; }
 
  private:
   Reason reason_;
+  Detail detail_;
 };
 
 // Reads the number in a field's text. A text without any digit holds no
@@ -43,12 +52,13 @@ class FieldValueError : public std::runtime_error {
 // Nd). A text without one holds no number: ReadFieldValue reads it as 0.
 [[nodiscard]] bool ContainsDigit(std::u16string_view text) noexcept;
 
-// The text written into a field for a computed value: at most 15
-// significant digits, plain decimal for 1e-5 <= |x| < 1e15 and exponent
-// form otherwise. Reading it back gives a finite value within a relative
-// 1e-14 of `value`, and zero only when `value` is zero.
-// Throws std::invalid_argument for an infinity or a NaN, which no field
-// may hold; nothing is written for them.
+// The text written into a field for a computed value: 15 significant
+// digits, trailing zeros dropped, plain decimal for 1e-5 <= |x| < 1e15
+// and exponent form otherwise. The four largest doubles, which 15 digits
+// would round out of range, get the 17 that read back as them. Reading it back gives a finite value
+// within a relative 1e-14 of `value`, and zero only when `value` is zero. Throws
+// std::invalid_argument for an infinity or a NaN, which no field may hold; nothing is written for
+// them.
 [[nodiscard]] std::u16string WriteFieldValue(double value);
 
 // A quantity is the one to solve for when its value is zero (+0 or -0).

@@ -7,21 +7,23 @@ namespace rescalc {
 // Tests R1A, R1B and R in this fixed order and solves the first unknown;
 // each step below is one double operation, done in the order written.
 SolveResult SolveParallel(double a, double b, double r) {
-  using namespace checked;
   if (IsUnknown(a)) {
-    const double p = Mul(b, r);
-    const double d = Sub(b, r);
-    return {Field::Text1, Div(p, d)};
+    const Solving step(Field::R1A);
+    const double p = step.Mul(b, r);
+    const double d = step.Sub(b, r);
+    return step.Result(step.Div(p, d, DifferenceOf(Field::R1B, Field::R)));
   }
   if (IsUnknown(b)) {
-    const double p = Mul(a, r);
-    const double d = Sub(a, r);
-    return {Field::Text2, Div(p, d)};
+    const Solving step(Field::R1B);
+    const double p = step.Mul(a, r);
+    const double d = step.Sub(a, r);
+    return step.Result(step.Div(p, d, DifferenceOf(Field::R1A, Field::R)));
   }
   if (IsUnknown(r)) {
-    const double p = Mul(a, b);
-    const double s = Add(a, b);
-    return {Field::Text3, Div(p, s)};
+    const Solving step(Field::R);
+    const double p = step.Mul(a, b);
+    const double s = step.Add(a, b);
+    return step.Result(step.Div(p, s, SumOf(Field::R1A, Field::R1B)));
   }
   return {};
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/field_value.h"
+#include "calc/powers_of_ten.h"
 
 namespace rescalc {
 namespace {
@@ -195,6 +196,8 @@ class NumberParser {
 
   // The kind of unit the text named, if it named one.
   [[nodiscard]] std::optional<Quantity> unit() const noexcept { return unit_; }
+  // Why Parse refused the text, where more is known than that it did.
+  [[nodiscard]] FieldValueError::Detail detail() const noexcept { return detail_; }
 
   // Converts what Parse accepted. Throws when a double cannot hold it.
   double Value() {
@@ -268,6 +271,8 @@ class NumberParser {
       ++pos_;
       exponent_ += *chinese;
       SkipBlanks();
+      if (Peek() != u'欧' && Peek() != u'伏')
+        detail_ = FieldValueError::Detail::ChineseMultiplierAlone;
       return ParseChineseUnit() && AtEnd();
     }
     ParseUnit();
@@ -346,9 +351,6 @@ class NumberParser {
 
   static constexpr std::int64_t kExactDigits = 19;
   static constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 53;
-  static constexpr std::array<double, 23> kPowersOfTen{
-      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
   std::u16string_view text_;
   std::size_t pos_ = 0;
@@ -358,6 +360,7 @@ class NumberParser {
   bool negative_ = false;
   std::int64_t exponent_ = 0;
   std::optional<Quantity> unit_;
+  FieldValueError::Detail detail_ = FieldValueError::Detail::None;
   AsciiNumber ascii_;
 };
 
@@ -381,7 +384,7 @@ double Read(std::u16string_view text, std::optional<Quantity> quantity) {
   // Not a number of the accepted form: a text without any digit holds no
   // number and marks the unknown; anything else is an error, never cut
   // short to the number it starts with.
-  if (ContainsDigit(number)) throw FieldValueError(Reason::NotANumber);
+  if (ContainsDigit(number)) throw FieldValueError(Reason::NotANumber, parser.detail());
   return 0;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "calc/powers_of_ten.h"
+
 namespace rescalc {
 namespace {
 
@@ -49,11 +51,6 @@ constexpr std::array<std::uint16_t, 192> kE192{
 // The decades with standard values, as powers of ten: 1 mΩ to 1 TΩ.
 constexpr int kFirstDecade = -3;
 constexpr int kLastDecade = 12;
-
-// Exact powers of ten for scaling a mantissa in hundredths to its decade:
-// 10^0 to 10^11, each exactly a double.
-constexpr std::array<double, 12> kPowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4,  1e5,
-                                              1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
 
 // The standard value `hundredths` / 100 × 10^decade as the double nearest
 // to it: one multiplication or division of two exact numbers, so it is

@@ -58,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DividerCase{"VrefRatioFirst", 1, 12, 3, 0, Field::Text7, 2.7692307692307696},
                     DividerCase{"R1Inexact", 0, 1, 1, 3, Field::Text4, -0.66666666666666674},
                     DividerCase{"R1ProductFirst", 0, 3, 7, 5, Field::Text4, 1.2000000000000002},
+                    // R2 × VCC first, then ÷ VREF: either ratio first gives
+                    // 99.999999999999773.
+                    DividerCase{"R1ProductBeforeQuotient", 0, 1000, 3.3, 3, Field::Text4, 100},
                     DividerCase{"R2Inexact", 1, 0, 1, 3, Field::Text5, -1.4999999999999998}),
     kCaseName);
 

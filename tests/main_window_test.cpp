@@ -153,15 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"DividerVccAndR2Empty", Command::Command2,
                     {u"", u"", u"", u"3", u"", u"", u"1"},
                     u"“分压电阻计算”需要已知三个数值才能求出第四个，"
-                    u"现在“R2”和“VCC”都空着或为零。求“VCC”时要除以“R2”，请先填写“R2”。"},
+                    u"现在“R2”和“VCC”都空着或为零。请再填写一个数值。"},
         FailureCase{"DividerVrefAndR2Zero", Command::Command2,
                     {u"", u"", u"", u"3", u"0", u"5", u""},
                     u"“分压电阻计算”需要已知三个数值才能求出第四个，"
-                    u"现在“R2”和“VREF”都空着或为零。求“VREF”时要除以“R2”，请先填写“R2”。"},
+                    u"现在“R2”和“VREF”都空着或为零。请再填写一个数值。"},
         FailureCase{"DividerAllEmpty", Command::Command2, {u"", u"", u"", u"", u"", u"", u""},
                     u"“分压电阻计算”需要已知三个数值才能求出第四个，"
-                    u"现在“R1”、“R2”、“VCC”和“VREF”都空着或为零。"
-                    u"求“VCC”时要除以“R2”，请先填写“R2”。"},
+                    u"现在“R1”、“R2”、“VCC”和“VREF”都空着或为零。请再填写三个数值。"},
         FailureCase{"DividerShortAndOverflowing", Command::Command2,
                     {u"", u"", u"", u"1e300", u"1e-300", u"", u""},
                     u"“分压电阻计算”需要已知三个数值才能求出第四个，"
@@ -200,6 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ArabicIndicDigits", Command::Command1, {u"١٢", u"3", u""},
                     u"“R1A”中的内容不是有效的数值：“١٢”。\n"
                     u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。"},
+        // A Chinese multiplier needs its unit word.
+        FailureCase{"ChineseMultiplierWithoutUnitWord", Command::Command1, {u"4.7千", u"3", u""},
+                    u"“R1A”中的内容不是有效的数值：“4.7千”。\n"
+                    u"中文倍率（千、兆、毫、微）后面要跟“欧”或“伏”，如 4.7千欧、250毫伏；"
+                    u"也可以写 4.7k。"},
         // Two unreadable fields: the first in reading order is named.
         FailureCase{"FirstBadFieldNamed", Command::Command1, {u"x1", u"3", u"1,5"},
                     u"“R1A”中的内容不是有效的数值：“x1”。\n"
@@ -214,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
                     u"“结果”中的内容不是有效的数值：“12abc”。\n"
                     u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。"},
         FailureCase{"OutOfRange", Command::Command2, {u"", u"", u"", u"1", u"1", u"", u"1e999"},
-                    u"“VREF”中的数值超出了可计算的范围：“1e999”。"},
+                    u"“VREF”中的数值超出了可计算的范围：“1e999”。\n"
+                    u"请检查指数或倍率：框中数值的绝对值要在约 2.2e-308 到 1.8e308 之间。"},
         FailureCase{"LongTextQuotedShort", Command::Command2,
                     {u"", u"", u"", u"12345678901234567890123456789x", u"1", u"", u""},
                     u"“R1”中的内容不是有效的数值：“12345678901234567890…”。\n"
@@ -230,6 +235,43 @@ TEST_F(MainWindowTest, QuotedTextIsMadeSafeToShow) {
   EXPECT_EQ(window.FieldText(Field::Text1), u"1\n2\t\xD800");
 }
 
+struct ReadOrderCase {
+  const char* name;
+  Command command;
+  Texts before;
+  Field named;  // the field read first of the two refused
+  friend void PrintTo(const ReadOrderCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReadOrder : public MainWindowTest, public testing::WithParamInterface<ReadOrderCase> {};
+
+// A group's fields are read R1A, R1B, 结果 and R1, R2, VCC, VREF: of two
+// refused texts at neighbouring places, the failure names the earlier.
+TEST_P(ReadOrder, NamesTheFirstRefusedFieldRead) {
+  const ReadOrderCase& c = GetParam();
+  Type(c.before);
+  try {
+    window.Click(c.command);
+    ADD_FAILURE() << "the click did not fail";
+  } catch (const FieldInputError& error) {
+    EXPECT_EQ(error.field(), c.named);
+  }
+  EXPECT_EQ(Fields(), c.before);
+}
+
+// One case to a row, as a table.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadOrder,
+    testing::Values(
+        ReadOrderCase{"R1AThenR1B", Command::Command1, {u"x1", u"y2", u""}, Field::R1A},
+        ReadOrderCase{"R1BThenResult", Command::Command1, {u"6", u"y2", u"1e999"}, Field::R1B},
+        ReadOrderCase{"R1ThenR2", Command::Command2, {u"", u"", u"", u"x1", u"2V", u"5", u""}, Field::R1},
+        ReadOrderCase{"R2ThenVcc", Command::Command2, {u"", u"", u"", u"1", u"y2", u"5Ω", u""}, Field::R2},
+        ReadOrderCase{"VccThenVref", Command::Command2, {u"", u"", u"", u"1", u"2", u"1e999", u"z3"}, Field::Vcc}),
+    kCaseName);
+// clang-format on
+
 TEST_F(MainWindowTest, CalculatorStartsMinimizedOncePerClick) {
   window.Click(Command::Command4);
   window.Click(Command::Command4);
@@ -242,7 +284,8 @@ TEST_F(MainWindowTest, CalculatorThatCannotStartIsReported) {
   Type({u"6", u"3", u"", u"", u"", u"", u""});
   desktop.fail_start = true;
   EXPECT_EQ(FailingClick(Command::Command4),
-            u"找不到计算器程序“calc.exe”：系统目录和 PATH 中都没有它。");
+            u"找不到计算器程序“calc.exe”：系统目录和 PATH 中都没有它。"
+            u"请安装计算器，或把它所在的目录加入 PATH。");
   EXPECT_EQ(Fields(), (Texts{u"6", u"3"}));
 }
 
@@ -258,8 +301,10 @@ TEST_F(MainWindowTest, AboutAndEndGoToThePlatform) {
 // A zero divisor no calculation meets (R1 is solved without a division by
 // an unknown) still gets a sentence naming the quantity.
 TEST(FailureMessage, AnyZeroDivisorNamesTheQuantity) {
-  const CalculationFault fault(ArithmeticFault(ArithmeticFault::Reason::ZeroDivisor),
-                               Calculation::Divider, Field::Text4, {Field::Text4});
+  const Divisor vref{Divisor::Kind::Value, Field::Vref, Field::Vref};
+  const CalculationFault fault(
+      ArithmeticFault(ArithmeticFault::Reason::ZeroDivisor, Field::R1, vref), Calculation::Divider,
+      {Field::R1});
   EXPECT_EQ(FailureMessage(std::make_exception_ptr(fault)),
             u"无法求出“R1”：计算时会除以零。请检查输入的数值。");
 }

@@ -47,6 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ParallelCase{"UnderflowToSubnormalIsNoFault", 1e-160, 1e-160, 0, Field::Text3,
                                  1e-320 / 2e-160},
                     ParallelCase{"NegativeZeroIsUnknown", -0.0, 3, 2, Field::Text1, 6},
+                    // R1B and R both unknown: R1B alone is solved, as a zero
+                    // whose sign comes from R's.
+                    ParallelCase{"R1BBeforeResultWhenBothUnknown", 6, 0, 0, Field::Text2, 0.0},
+                    ParallelCase{"R1BBeforeResultKeepsTheSign", 6, 0, -0.0, Field::Text2, -0.0},
                     ParallelCase{"NothingUnknown", 6, 3, 2, std::nullopt, 0},
                     // Inexact results, each the double that the three steps give in
                     // their order; any other formula for the same quantity rounds

@@ -140,6 +140,41 @@ TEST(ReadFieldValue, RefusesWithReason) {
   }
 }
 
+// A Chinese multiplier without a Chinese unit word after it is told apart
+// from the other texts that are not numbers, so that the message can say
+// what is missing; a unit word that is there but repeated, or a text that
+// goes on after one, is not that case.
+TEST(ReadFieldValue, TellsAChineseMultiplierWithoutItsUnitWord) {
+  using Detail = FieldValueError::Detail;
+  const struct {
+    std::u16string_view text;
+    Detail detail;
+  } cases[] = {
+      {u"4.7千", Detail::ChineseMultiplierAlone},
+      {u"4.7千 ", Detail::ChineseMultiplierAlone},
+      {u"4.7千Ω", Detail::ChineseMultiplierAlone},
+      {u"4.7 千 k", Detail::ChineseMultiplierAlone},
+      {u"250毫", Detail::ChineseMultiplierAlone},
+      {u"1兆V", Detail::ChineseMultiplierAlone},
+      {u"47微", Detail::ChineseMultiplierAlone},
+      {u"4千7", Detail::ChineseMultiplierAlone},
+      {u"4.7千欧x", Detail::None},
+      {u"5伏伏", Detail::None},
+      {u"4.7k千欧", Detail::None},
+      {u"12abc", Detail::None},
+  };
+  for (const auto& [text, detail] : cases) {
+    const std::string name(text.begin(), text.end());
+    try {
+      (void)ReadFieldValue(text);
+      ADD_FAILURE() << "accepted " << name;
+    } catch (const FieldValueError& error) {
+      EXPECT_EQ(error.reason(), FieldValueError::Reason::NotANumber) << name;
+      EXPECT_EQ(error.detail(), detail) << name;
+    }
+  }
+}
+
 // A unit of the wrong kind for the field: volts in a resistance, ohms in a
 // voltage. The same texts read when no kind is asked for.
 TEST(ReadFieldValue, RefusesAUnitOfTheOtherKind) {

@@ -110,9 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedStandardValue,
     testing::Values(
         RefusalCase{"Vcc", Field::Text6, {u"", u"", u"", u"1k", u"1k", u"5", u""},
-                    u"“VCC”是电压，只有电阻才能换成标准阻值。"},
+                    u"“VCC”是电压，只有电阻才能换成标准阻值。"
+                    u"请在 R1A、R1B、结果、R1 或 R2 中使用。"},
         RefusalCase{"Vref", Field::Text7, {u"", u"", u"", u"", u"", u"", u"3V3"},
-                    u"“VREF”是电压，只有电阻才能换成标准阻值。"},
+                    u"“VREF”是电压，只有电阻才能换成标准阻值。"
+                    u"请在 R1A、R1B、结果、R1 或 R2 中使用。"},
         RefusalCase{"Empty", Field::Text1, {u"", u"10k", u"", u"", u"", u"", u""},
                     u"“R1A”中没有可以换成标准阻值的正数。请先输入一个大于零的阻值。"},
         RefusalCase{"Zero", Field::Text3, {u"", u"", u"0.0", u"", u"", u"", u""},
@@ -120,14 +122,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Negative", Field::Text4, {u"", u"", u"", u"-3k3", u"", u"", u""},
                     u"“R1”中没有可以换成标准阻值的正数。请先输入一个大于零的阻值。"},
         RefusalCase{"TooLarge", Field::Text2, {u"", u"2TΩ", u"", u"", u"", u"", u""},
-                    u"“R1B”中的阻值超出了标准阻值的范围（1 mΩ 至 1 TΩ）。"},
+                    u"“R1B”中的阻值超出了标准阻值的范围（1 mΩ 至 1 TΩ）。请检查数值和倍率。"},
         RefusalCase{"TooSmall", Field::Text5, {u"", u"", u"", u"", u"900u", u"", u""},
-                    u"“R2”中的阻值超出了标准阻值的范围（1 mΩ 至 1 TΩ）。"},
+                    u"“R2”中的阻值超出了标准阻值的范围（1 mΩ 至 1 TΩ）。请检查数值和倍率。"},
         RefusalCase{"Unreadable", Field::Text3, {u"", u"", u"3k3k", u"", u"", u"", u""},
                     u"“结果”中的内容不是有效的数值：“3k3k”。\n"
                     u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。"},
         RefusalCase{"BeyondADouble", Field::Text4, {u"", u"", u"", u"1e999", u"", u"", u""},
-                    u"“R1”中的数值超出了可计算的范围：“1e999”。"}),
+                    u"“R1”中的数值超出了可计算的范围：“1e999”。\n"
+                    u"请检查指数或倍率：框中数值的绝对值要在约 2.2e-308 到 1.8e308 之间。"}),
     kCaseName);
 // clang-format on
 

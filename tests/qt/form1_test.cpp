@@ -449,7 +449,8 @@ class Form1Test : public QObject {
     QCOMPARE(form_->model().FieldText(Field::Text1).size(), std::size_t(text.size()));
   }
 
-  // The model echoes every edit back; the echo must not move the caret.
+  // An edit goes to the model and is not shown back, so typing inside a
+  // field leaves the caret after what was typed.
   void typingInsideAFieldKeepsTheCaret() {
     Show();
     QLineEdit* edit = F(Field::Text4);

@@ -1504,8 +1504,7 @@ void TestCalculations(const std::wstring& exe) {
          try {
            (void)rescalc::SolveParallel(1e300, 1e300, 0);
          } catch (const rescalc::ArithmeticFault& fault) {
-           throw rescalc::CalculationFault(fault, rescalc::Calculation::Parallel, Field::Text3,
-                                           {Field::Text3});
+           throw rescalc::CalculationFault(fault, rescalc::Calculation::Parallel, {Field::Text3});
          }
        })},
       {L"divider: zero divisor",
@@ -1515,8 +1514,7 @@ void TestCalculations(const std::wstring& exe) {
          try {
            (void)rescalc::SolveDivider(3, 0, 5, 5);
          } catch (const rescalc::ArithmeticFault& fault) {
-           throw rescalc::CalculationFault(fault, rescalc::Calculation::Divider, Field::Text5,
-                                           {Field::Text5});
+           throw rescalc::CalculationFault(fault, rescalc::Calculation::Divider, {Field::Text5});
          }
        })},
       {L"parallel: not a number, quoted back exactly",
@@ -1704,7 +1702,9 @@ void TestCalculator(const std::wstring& exe, const std::wstring& fake_calc) {
     if (app.ok()) {
       app.SetFields({L"1", L"", L"", L"", L"", L"", L"7"});
       const auto message = app.ClickForWarning(Command::Command4);
-      const std::wstring expected = L"找不到计算器程序“calc.exe”：系统目录和 PATH 中都没有它。";
+      const std::wstring expected =
+          L"找不到计算器程序“calc.exe”：系统目录和 PATH 中都没有它。"
+          L"请安装计算器，或把它所在的目录加入 PATH。";
       if (message) {
         Check(*message == expected,
               L"the warning reads " + Quote(*message) + L", expected " + Quote(expected));
