@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "calc/field_value.h"
+#include "calc/standard_pairs.h"
 #include "tests/fake_desktop.h"
 
 namespace rescalc {
@@ -110,6 +111,27 @@ void BM_DividerClick(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DividerClick);
+
+// The pair submenus' searches as a menu runs them: one per series, for
+// 12 V → 3.3 V around R2 10 kΩ and for a 结果 of 3.2 kΩ. E192 has the
+// widest window and dominates.
+void BM_BestDividerPairAllSeries(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const StandardSeries series : kAllStandardSeries) {
+      benchmark::DoNotOptimize(BestDividerPair(12, 3.3, 10e3, series));
+    }
+  }
+}
+BENCHMARK(BM_BestDividerPairAllSeries)->Unit(benchmark::kMicrosecond);
+
+void BM_BestParallelPairAllSeries(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const StandardSeries series : kAllStandardSeries) {
+      benchmark::DoNotOptimize(BestParallelPair(3200, series));
+    }
+  }
+}
+BENCHMARK(BM_BestParallelPairAllSeries)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace rescalc
