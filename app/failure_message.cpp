@@ -202,6 +202,26 @@ std::u16string StandardValueMessage(const StandardValueError& error) {
          u" 至 " + EngineeringForm(kMaxStandardValue, u"Ω") + u"）。";
 }
 
+// A standard pair that cannot be applied: what to type first.
+std::u16string StandardPairMessage(const StandardPairError& error) {
+  using Reason = StandardPairError::Reason;
+  switch (error.reason()) {
+    case Reason::NoPairs: return Quoted(error.field()) + u"没有标准阻值配对。";
+    case Reason::NoVoltages:
+      return u"要配出分压电阻，请先在" + Quoted(Field::Vcc) + u"和" + Quoted(Field::Vref) +
+             u"中填写电压。";
+    case Reason::NotADivider:
+      return Quoted(Field::Vcc) + u"除以" + Quoted(Field::Vref) +
+             u"须大于 1（两者同号，且 VCC 的绝对值较大），才能配出分压电阻。";
+    case Reason::NoPositiveResult:
+      return Quoted(Field::R) + u"中没有可以配成并联组合的正数。请先输入一个大于零的阻值。";
+    case Reason::NoPair: break;
+  }
+  return u"在 " + std::u16string(StandardSeriesName(error.series())) +
+         u" 系列中找不到合适的组合（阻值须在 " + EngineeringForm(kMinStandardValue, u"Ω") +
+         u" 至 " + EngineeringForm(kMaxStandardValue, u"Ω") + u" 之间）。";
+}
+
 std::u16string Listed(const std::vector<std::u16string>& names) {
   std::u16string list;
   for (const std::u16string& name : names) {
@@ -246,6 +266,8 @@ std::u16string FailureMessage(const std::exception_ptr& failure) {
     return StartMessage(error);
   } catch (const StandardValueError& error) {
     return StandardValueMessage(error);
+  } catch (const StandardPairError& error) {
+    return StandardPairMessage(error);
   } catch (const std::bad_alloc&) {
     return u"内存不足，操作没有完成。";
   } catch (...) {

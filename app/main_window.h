@@ -49,6 +49,28 @@ class StandardValueError : public std::runtime_error {
   Reason reason_;
 };
 
+// A standard pair that cannot be applied.
+class StandardPairError : public std::runtime_error {
+ public:
+  enum class Reason {
+    NoPairs,           // R1A and R1B offer no pair
+    NoVoltages,        // VCC or VREF empty or zero
+    NotADivider,       // VCC ÷ VREF not above 1
+    NoPositiveResult,  // 结果 empty, zero or negative
+    NoPair,            // the series has no pair in range
+  };
+
+  StandardPairError(Field field, StandardSeries series, Reason reason);
+  [[nodiscard]] Field field() const noexcept { return field_; }
+  [[nodiscard]] StandardSeries series() const noexcept { return series_; }
+  [[nodiscard]] Reason reason() const noexcept { return reason_; }
+
+ private:
+  Field field_;
+  StandardSeries series_;
+  Reason reason_;
+};
+
 // The two calculations, by the group of fields they work on.
 enum class Calculation { Parallel, Divider };
 
@@ -98,6 +120,17 @@ class MainWindow {
   // without a standard value raises StandardValueError. Like typing, it
   // changes no other field and runs no calculation.
   void ApplyStandardValue(Field field, StandardSeries series);
+
+  // Replaces a pair of resistances with the standard pair of `series`,
+  // the user's choice from the pair submenu of `field`'s context menu: on
+  // R1, R2, VCC and VREF, R1 and R2 with BestDividerPair for VCC and VREF
+  // around DividerPairAnchor (R1 and R2 taken as they read, an unreadable
+  // one as unknown); on 结果, R1A and R1B with BestParallelPair for its
+  // number. Both are written as a calculation writes, R1 (R1A) first, and
+  // nothing else changes. A field it needs that cannot be read raises
+  // FieldInputError, anything else that gives no pair StandardPairError,
+  // and then no field has changed.
+  void ApplyStandardPair(Field field, StandardSeries series);
 
  private:
   void Command1Click();  // parallel calculation

@@ -46,11 +46,15 @@ double RatioTo(double r2, double anchor) { return std::max(r2, anchor) / std::mi
 
 }  // namespace
 
+bool DividesDown(double vcc, double vref) noexcept {
+  const double ratio = vcc / vref;
+  return std::isfinite(ratio) && ratio > 1;
+}
+
 std::optional<DividerPair> BestDividerPair(double vcc, double vref, double anchor,
                                            StandardSeries series) {
-  if (!(std::isfinite(anchor) && anchor > 0)) return std::nullopt;
+  if (!(std::isfinite(anchor) && anchor > 0) || !DividesDown(vcc, vref)) return std::nullopt;
   const double ratio = vcc / vref;
-  if (!(std::isfinite(ratio) && ratio > 1)) return std::nullopt;
   const double root_ten = std::sqrt(10.0);
   const double low = anchor / root_ten;
   const double high = anchor * root_ten;

@@ -22,9 +22,13 @@ struct DividerPair {
   friend bool operator==(const DividerPair&, const DividerPair&) = default;
 };
 
+// Whether a divider can take `vcc` down to `vref`: vcc ÷ vref is finite
+// and above 1 (−12 V → −3.3 V is a divider too).
+[[nodiscard]] bool DividesDown(double vcc, double vref) noexcept;
+
 // The standard pair of `series` for a divider from `vcc` to `vref`, or
-// nullopt unless vcc ÷ vref is finite and above 1 (−12 V → −3.3 V is a
-// divider too) and `anchor` is finite and positive.
+// nullopt unless DividesDown(vcc, vref) and `anchor` is finite and
+// positive.
 //
 // R2 ranges over the series' values v with anchor ÷ √10 ≤ v < anchor × √10,
 // one decade around the anchor; for each, R1 is each of the two standard
