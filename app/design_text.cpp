@@ -9,6 +9,7 @@
 #include "calc/divider_figures.h"
 #include "calc/engineering_form.h"
 #include "calc/field_value.h"
+#include "calc/rounded_decimal.h"
 #include "calc/solve.h"
 #include "calc/standard_pairs.h"
 
@@ -21,11 +22,26 @@ constexpr int kFigureDigits = 5;
 
 constexpr std::u16string_view kOhms = UnitSymbol(Quantity::Resistance);
 constexpr std::u16string_view kVolts = UnitSymbol(Quantity::Voltage);
-constexpr std::u16string_view kAmperes = u"A";
+constexpr std::u16string_view kMilliamperes = u"mA";
 constexpr std::u16string_view kWatts = u"W";
 
 std::u16string Figure(double value, std::u16string_view unit) {
   return EngineeringForm(value, unit, kFigureDigits);
+}
+
+// A divider's current in milliamperes whatever its size ("0.36254 mA"),
+// as divider currents are quoted: the rounded decimal shifted by three
+// places, with no second rounding.
+std::u16string Milliamperes(double current) {
+  std::u16string text = u"0";
+  if (current != 0) {
+    RoundedDecimal milli = RoundToSignificant(std::fabs(current), kFigureDigits);
+    milli.exponent += 3;
+    text = DecimalText(milli, current < 0);
+  }
+  text += u' ';
+  text += kMilliamperes;
+  return text;
 }
 
 // The number `field` holds, when it holds one other than zero: the
@@ -237,7 +253,7 @@ std::vector<std::u16string> DividerFigureLines(Field field, const FieldTexts& te
     if (!tap) return lines;
     if (!Holds(own, tap->vref)) lines.push_back(Line(kFigureTapGiven, Figure(tap->vref, kVolts)));
     AddSpans(lines, tap->spans);
-    lines.push_back(Line(kFigureCurrent, Figure(tap->current, kAmperes)));
+    lines.push_back(Line(kFigureCurrent, Milliamperes(tap->current)));
     lines.push_back(Line(kFigurePowerR1, Figure(tap->power_r1, kWatts)) +
                     Line(kFigurePowerR2, Figure(tap->power_r2, kWatts)));
     lines.push_back(Line(kFigureSource, Figure(tap->source, kOhms)));

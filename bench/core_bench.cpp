@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/design_text.h"
 #include "app/main_window.h"
+#include "app/standard_value_text.h"
 #include "calc/field_value.h"
 #include "calc/standard_pairs.h"
 #include "tests/fake_desktop.h"
@@ -132,6 +134,19 @@ void BM_BestParallelPairAllSeries(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BestParallelPairAllSeries)->Unit(benchmark::kMicrosecond);
+
+// Everything a divider field's context menu and tooltip show, as they are
+// built when opened: R1's standard values with their consequences, the
+// pair submenu of all six series and VREF's tooltip figures.
+void BM_DividerMenuData(benchmark::State& state) {
+  const text::FieldTexts texts{u"", u"", u"", u"26363.6363636364", u"10k", u"12", u"3.3"};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(text::StandardValueMenuFor(Field::R1, texts));
+    benchmark::DoNotOptimize(text::PairMenuFor(Field::R1, texts));
+    benchmark::DoNotOptimize(text::FieldToolTip(Field::Vref, texts));
+  }
+}
+BENCHMARK(BM_DividerMenuData)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace rescalc
