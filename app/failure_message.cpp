@@ -148,6 +148,12 @@ std::u16string CalculationMessage(const CalculationFault& fault) {
   return Filled(kZeroDivisor, {solving});
 }
 
+// The resistances that have standard values: "1 mΩ 至 1 TΩ".
+std::u16string StandardRange() {
+  return EngineeringForm(kMinStandardValue, u"Ω") + u" 至 " +
+         EngineeringForm(kMaxStandardValue, u"Ω");
+}
+
 std::u16string StandardValueMessage(const StandardValueError& error) {
   using Reason = StandardValueError::Reason;
   const std::u16string field = Quoted(error.field());
@@ -158,8 +164,28 @@ std::u16string StandardValueMessage(const StandardValueError& error) {
       return field + u"中没有可以换成标准阻值的正数。请先输入一个大于零的阻值。";
     case Reason::OutOfRange: break;
   }
-  return field + u"中的阻值超出了标准阻值的范围（" + EngineeringForm(kMinStandardValue, u"Ω") +
-         u" 至 " + EngineeringForm(kMaxStandardValue, u"Ω") + u"）。请检查数值和倍率。";
+  return field + u"中的阻值超出了标准阻值的范围（" + StandardRange() + u"）。请检查数值和倍率。";
+}
+
+// A standard pair that cannot be applied: what to type first.
+std::u16string StandardPairMessage(const StandardPairError& error) {
+  using Reason = StandardPairError::Reason;
+  switch (error.reason()) {
+    case Reason::NoPairs:
+      return Quoted(error.field()) + u"没有标准阻值配对：配对只在" + Quoted(Field::R) +
+             u"和分压电阻计算的四个框中提供。";
+    case Reason::NoVoltages:
+      return u"要配出分压电阻，请先在" + Quoted(Field::Vcc) + u"和" + Quoted(Field::Vref) +
+             u"中填写电压。";
+    case Reason::NotADivider:
+      return Quoted(Field::Vcc) + u"除以" + Quoted(Field::Vref) +
+             u"须大于 1（两者同号，且 VCC 的绝对值较大），才能配出分压电阻。";
+    case Reason::NoPositiveResult:
+      return Quoted(Field::R) + u"中没有可以配成并联组合的正数。请先输入一个大于零的阻值。";
+    case Reason::NoPair: break;
+  }
+  return u"在 " + std::u16string(StandardSeriesName(error.series())) +
+         u" 系列中找不到合适的组合（阻值须在 " + StandardRange() + u" 之间）。请检查数值和倍率。";
 }
 
 std::u16string Listed(const std::vector<std::u16string>& names) {
@@ -211,6 +237,8 @@ std::u16string FailureMessage(const std::exception_ptr& failure) {
     return StartMessage(error);
   } catch (const StandardValueError& error) {
     return StandardValueMessage(error);
+  } catch (const StandardPairError& error) {
+    return StandardPairMessage(error);
   } catch (const std::bad_alloc&) {
     return u"内存不足，操作没有完成。";
   } catch (...) {

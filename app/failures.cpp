@@ -17,6 +17,17 @@ const char* What(StandardValueError::Reason reason) {
   return "no standard value";
 }
 
+const char* What(StandardPairError::Reason reason) {
+  switch (reason) {
+    case StandardPairError::Reason::NoPairs: return "field offers no standard pair";
+    case StandardPairError::Reason::NoVoltages: return "VCC or VREF holds no voltage";
+    case StandardPairError::Reason::NotADivider: return "VCC / VREF is not above 1";
+    case StandardPairError::Reason::NoPositiveResult: return "result holds no positive value";
+    case StandardPairError::Reason::NoPair: return "series has no pair in range";
+  }
+  return "no standard pair";
+}
+
 }  // namespace
 
 std::u16string Excerpt(std::u16string_view text) {
@@ -43,6 +54,9 @@ FieldInputError::FieldInputError(Field field, const FieldValueError& cause,
 
 StandardValueError::StandardValueError(Field field, Reason reason)
     : std::runtime_error(What(reason)), field_(field), reason_(reason) {}
+
+StandardPairError::StandardPairError(Field field, StandardSeries series, Reason reason)
+    : std::runtime_error(What(reason)), field_(field), series_(series), reason_(reason) {}
 
 CalculationFault::CalculationFault(const ArithmeticFault& cause, Calculation calculation,
                                    std::vector<Field> unknowns)

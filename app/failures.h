@@ -9,6 +9,7 @@
 #include "calc/field.h"
 #include "calc/field_value.h"
 #include "calc/solve.h"
+#include "calc/standard_values.h"
 
 // The failures MainWindow raises, each with what its message needs to
 // name: the field, the excerpt of its text, the calculation. The model
@@ -53,6 +54,28 @@ class StandardValueError : public std::runtime_error {
 
  private:
   Field field_;
+  Reason reason_;
+};
+
+// A standard pair that cannot be applied.
+class StandardPairError : public std::runtime_error {
+ public:
+  enum class Reason {
+    NoPairs,           // R1A and R1B offer no pair
+    NoVoltages,        // VCC or VREF empty or zero
+    NotADivider,       // VCC ÷ VREF not above 1
+    NoPositiveResult,  // 结果 empty, zero or negative
+    NoPair,            // the series has no pair in range
+  };
+
+  StandardPairError(Field field, StandardSeries series, Reason reason);
+  [[nodiscard]] Field field() const noexcept { return field_; }
+  [[nodiscard]] StandardSeries series() const noexcept { return series_; }
+  [[nodiscard]] Reason reason() const noexcept { return reason_; }
+
+ private:
+  Field field_;
+  StandardSeries series_;
   Reason reason_;
 };
 

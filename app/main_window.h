@@ -45,6 +45,17 @@ class MainWindow {
   // changes no other field and runs no calculation.
   void ApplyStandardValue(Field field, StandardSeries series);
 
+  // Replaces a pair of resistances with the standard pair of `series`,
+  // the user's choice from the pair submenu of `field`'s context menu: on
+  // R1, R2, VCC and VREF, R1 and R2 with BestDividerPair for VCC and VREF
+  // around DividerPairAnchor (R1 and R2 taken as they read, an unreadable
+  // one as unknown); on 结果, R1A and R1B with BestParallelPair for its
+  // number. Both are written as a calculation writes, R1 (R1A) first, and
+  // nothing else changes. A field it needs that cannot be read raises
+  // FieldInputError, anything else that gives no pair StandardPairError,
+  // and then no field has changed.
+  void ApplyStandardPair(Field field, StandardSeries series);
+
  private:
   void Command1Click();  // parallel calculation
   void Command2Click();  // divider calculation

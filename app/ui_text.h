@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "calc/field.h"
@@ -42,6 +43,33 @@ inline constexpr std::u16string_view kCloseCaption = u"关闭";
 // the tooltips are composed in app/standard_value_text.cpp.
 inline constexpr std::u16string_view kStandardValuesTitle = u"标准阻值";
 inline constexpr std::u16string_view kOtherSeriesTitle = u"其他系列";
+
+// The design assistant's submenus of a field's context menu: the standard
+// pairs of the divider (on R1, R2, VCC and VREF) and of the parallel pair
+// (on 结果). Their entries and the tooltips' figures are composed in
+// app/design_text.cpp from the texts below.
+inline constexpr std::u16string_view kStandardPairsTitle = u"标准阻值配对";
+inline constexpr std::u16string_view kParallelPairsTitle = u"并联组合";
+
+// A pair submenu's one greyed entry when no pair can be given.
+inline constexpr std::u16string_view kPairNeedsVoltages = u"请先填写 VCC 和 VREF";
+inline constexpr std::u16string_view kPairNeedsStepDown = u"VCC ÷ VREF 须大于 1";
+inline constexpr std::u16string_view kPairNeedsResult = u"请先在“结果”中填写正数阻值";
+
+// A deviation too small to show: the value is written as its target is.
+inline constexpr std::u16string_view kExact = u"精确";
+
+// The divider's figures in the tooltips of VREF and VCC, each followed by
+// its value; the spans are given for ±1 % and ±5 % resistors, in the
+// order of kFigureTolerances (calc/divider_figures.h).
+inline constexpr std::u16string_view kFigureTapGiven = u"R1、R2 与 VCC 给出 VREF ";
+inline constexpr std::u16string_view kFigureSupplyGiven = u"R1、R2 与 VREF 给出 VCC ";
+inline constexpr std::array<std::u16string_view, 2> kFigureSpanCaptions{u"±1% 电阻：",
+                                                                        u"±5% 电阻："};
+inline constexpr std::u16string_view kFigureCurrent = u"分压电流 ";
+inline constexpr std::u16string_view kFigurePowerR1 = u"R1 功耗 ";
+inline constexpr std::u16string_view kFigurePowerR2 = u"，R2 功耗 ";
+inline constexpr std::u16string_view kFigureSource = u"分压点内阻（R1∥R2）";
 
 // The standard edit commands of a field's context menu, for a front-end
 // that builds the menu itself; "&" marks the access key.

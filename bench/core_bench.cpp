@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/design_text.h"
 #include "app/main_window.h"
+#include "app/standard_value_text.h"
 #include "calc/field_value.h"
+#include "calc/standard_pairs.h"
 #include "tests/fake_desktop.h"
 
 namespace rescalc {
@@ -110,6 +113,40 @@ void BM_DividerClick(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DividerClick);
+
+// The pair submenus' searches as a menu runs them: one per series, for
+// 12 V → 3.3 V around R2 10 kΩ and for a 结果 of 3.2 kΩ. E192 has the
+// widest window and dominates.
+void BM_BestDividerPairAllSeries(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const StandardSeries series : kAllStandardSeries) {
+      benchmark::DoNotOptimize(BestDividerPair(12, 3.3, 10e3, series));
+    }
+  }
+}
+BENCHMARK(BM_BestDividerPairAllSeries)->Unit(benchmark::kMicrosecond);
+
+void BM_BestParallelPairAllSeries(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const StandardSeries series : kAllStandardSeries) {
+      benchmark::DoNotOptimize(BestParallelPair(3200, series));
+    }
+  }
+}
+BENCHMARK(BM_BestParallelPairAllSeries)->Unit(benchmark::kMicrosecond);
+
+// Everything a divider field's context menu and tooltip show, as they are
+// built when opened: R1's standard values with their consequences, the
+// pair submenu of all six series and VREF's tooltip figures.
+void BM_DividerMenuData(benchmark::State& state) {
+  const text::FieldTexts texts{u"", u"", u"", u"26363.6363636364", u"10k", u"12", u"3.3"};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(text::StandardValueMenuFor(Field::R1, texts));
+    benchmark::DoNotOptimize(text::PairMenuFor(Field::R1, texts));
+    benchmark::DoNotOptimize(text::FieldToolTip(Field::Vref, texts));
+  }
+}
+BENCHMARK(BM_DividerMenuData)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace rescalc

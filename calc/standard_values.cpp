@@ -64,7 +64,7 @@ double Scale(std::uint16_t hundredths, int decade) {
 }
 
 StandardValue Deviating(double value, double resistance) {
-  return {value, (value - resistance) / resistance};
+  return {value, RelativeDeviation(value, resistance)};
 }
 
 }  // namespace
@@ -91,6 +91,23 @@ std::span<const std::uint16_t> StandardMantissas(StandardSeries series) noexcept
     case StandardSeries::E192: return kE192;
   }
   return {};
+}
+
+std::vector<double> StandardValuesBetween(double low, double high, StandardSeries series) {
+  std::vector<double> values;
+  const std::span<const std::uint16_t> mantissas = StandardMantissas(series);
+  for (int decade = kFirstDecade; decade <= kLastDecade; ++decade) {
+    // Every value of a decade lies below the next decade's first.
+    if (decade < kLastDecade && Scale(100, decade + 1) <= low) continue;
+    // The last decade holds only its first value, 1 TΩ.
+    const std::size_t count = decade < kLastDecade ? mantissas.size() : 1;
+    for (std::size_t i = 0; i < count; ++i) {
+      const double value = Scale(mantissas[i], decade);
+      if (value > high) return values;
+      if (value >= low) values.push_back(value);
+    }
+  }
+  return values;
 }
 
 std::optional<StandardValues> NearestStandardValues(double resistance, StandardSeries series) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "calc/field.h"
 
@@ -30,8 +31,15 @@ inline constexpr std::array<StandardSeries, 6> kAllStandardSeries{
 inline constexpr double kMinStandardValue = 1e-3;
 inline constexpr double kMaxStandardValue = 1e12;
 
+// How far `got` lies from `target`, relative to it: (got − target) /
+// target, one rounding per operation. A standard value's deviation from
+// the resistance it stands for, and a pair's from the value it aims at.
+[[nodiscard]] constexpr double RelativeDeviation(double got, double target) noexcept {
+  return (got - target) / target;
+}
+
 // A standard value and how far it lies from the resistance it stands
-// for: (value − resistance) / resistance, one rounding per operation.
+// for: RelativeDeviation(value, resistance).
 struct StandardValue {
   double value = 0;
   double deviation = 0;
@@ -63,6 +71,12 @@ struct StandardValues {
 // resistance that is itself a standard value has below == above.
 [[nodiscard]] std::optional<StandardValues> NearestStandardValues(double resistance,
                                                                   StandardSeries series);
+
+// Every standard value of `series` from `low` to `high`, both included,
+// in ascending order: the same doubles NearestStandardValues gives, and
+// none outside kMinStandardValue..kMaxStandardValue.
+[[nodiscard]] std::vector<double> StandardValuesBetween(double low, double high,
+                                                        StandardSeries series);
 
 // Whether a field offers to replace its number with a standard value:
 // only resistances come in standard values.

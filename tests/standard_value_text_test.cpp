@@ -17,6 +17,21 @@ using Entries = std::vector<StandardValueEntry>;
 // The result of 4k7 ∥ 10k as the parallel calculation writes it.
 constexpr std::u16string_view kResult = u"3197.27891156463";
 
+// The fields with only `field` holding `text`.
+FieldTexts Only(Field field, std::u16string_view text) {
+  FieldTexts texts{};
+  texts.at(FieldIndex(field)) = text;
+  return texts;
+}
+
+std::optional<StandardValueMenu> StandardValueMenuFor(Field field, std::u16string_view text) {
+  return text::StandardValueMenuFor(field, Only(field, text));
+}
+
+std::u16string FieldToolTip(Field field, std::u16string_view text) {
+  return text::FieldToolTip(field, Only(field, text));
+}
+
 TEST(StandardValueMenu, ComputedResult) {
   const std::optional<StandardValueMenu> menu = StandardValueMenuFor(Field::Text3, kResult);
   ASSERT_TRUE(menu);
@@ -25,13 +40,13 @@ TEST(StandardValueMenu, ComputedResult) {
   EXPECT_EQ(menu->others, (Entries{{StandardSeries::E6, u"E6：3.3 kΩ（+3.2%）", true},
                                    {StandardSeries::E12, u"E12：3.3 kΩ（+3.2%）", true},
                                    {StandardSeries::E48, u"E48：3.16 kΩ（−1.2%）", true},
-                                   {StandardSeries::E192, u"E192：3.2 kΩ（+0.1%）", true}}));
+                                   {StandardSeries::E192, u"E192：3.2 kΩ（+0.085%）", true}}));
 }
 
 TEST(StandardValueMenu, AStandardValueDeviatesByNothing) {
   const std::optional<StandardValueMenu> menu = StandardValueMenuFor(Field::Text4, u"4k7");
   ASSERT_TRUE(menu);
-  EXPECT_EQ(menu->section, (Entries{{StandardSeries::E24, u"E24：4.7 kΩ（0%）", true},
+  EXPECT_EQ(menu->section, (Entries{{StandardSeries::E24, u"E24：4.7 kΩ（精确）", true},
                                     {StandardSeries::E96, u"E96：4.75 kΩ（+1.1%）", true}}));
   EXPECT_EQ(StandardValueMenuFor(Field::Text5, u"0.0335")->section.front().label,
             u"E24：33 mΩ（−1.5%）");
@@ -59,29 +74,51 @@ TEST(StandardValueMenu, NothingToReplaceGreysTheEntriesOut) {
   }
 }
 
-TEST(DeviationText, SignAndOneDecimal) {
+// Two significant digits of the deviation itself, rounded once from its
+// exact double; "精确" when both values are written alike.
+TEST(DeviationText, TwoSignificantDigits) {
   const struct {
-    double deviation;
+    double got, target;
     std::u16string text;
   } cases[] = {
-      {0.0, u"0%"},        {-0.0, u"0%"},        {0.0321, u"+3.2%"},
-      {-0.0117, u"−1.2%"}, {0.0004, u"+0.0%"},   {-0.0004, u"−0.0%"},
-      {0.2, u"+20.0%"},    {-0.1835, u"−18.4%"}, {0.04951, u"+5.0%"},
+      {3300, 3197.27891156463, u"+3.2%"},
+      {3160, 3197.27891156463, u"−1.2%"},
+      {3200, 3197.27891156463, u"+0.085%"},
+      {3.299093655589124, 3.3, u"−0.027%"},
+      {12.003296703296703, 12, u"+0.027%"},
+      {3200.2173440556403, 3200, u"+0.0068%"},
+      {2.9774436090225564, 3.3, u"−9.8%"},
+      // A negative target: the tap moved towards zero.
+      {-3.299093655589124, -3.3, u"−0.027%"},
+      // 0.0995 is a little less as a double: 9.9, not 10.
+      {1.0995, 1, u"+9.9%"},
+      // 0.00125 rounds up, 0.125 (its percentage) down: one rounding only.
+      {1001.25, 1000, u"+0.13%"},
+      {1003.25, 1000, u"+0.32%"},
+      // Exactly 0.0001 %, and just under it.
+      {1000001, 1e6, u"+0.0001%"},
+      {1.0000001, 1, u"+<0.0001%"},
+      {0.9999999, 1, u"−<0.0001%"},
+      // Written alike: 3.3000000000000003 is "3.3" in a field.
+      {3.3000000000000003, 3.3, u"精确"},
+      {4700, 4700, u"精确"},
   };
-  for (const auto& c : cases) EXPECT_EQ(DeviationText(c.deviation), c.text) << c.deviation;
+  for (const auto& c : cases) {
+    EXPECT_EQ(DeviationText(c.got, c.target), c.text) << c.got << " " << c.target;
+  }
 }
 
 TEST(FieldToolTip, ResistanceWithStandardValues) {
   EXPECT_EQ(FieldToolTip(Field::Text3, kResult),
             u"3.19727891156463 kΩ\nE24：3.3 kΩ（+3.2%）\nE96：3.16 kΩ（−1.2%）");
   EXPECT_EQ(FieldToolTip(Field::Text1, u"  4k7 "),
-            u"4.7 kΩ\nE24：4.7 kΩ（0%）\nE96：4.75 kΩ（+1.1%）");
+            u"4.7 kΩ\nE24：4.7 kΩ（精确）\nE96：4.75 kΩ（+1.1%）");
 }
 
 TEST(FieldToolTip, DividerFieldsKeepTheirDescription) {
   EXPECT_EQ(FieldToolTip(Field::Text4, u"4k7"),
             std::u16string(FieldDescription(Field::Text4)) +
-                u"\n4.7 kΩ\nE24：4.7 kΩ（0%）\nE96：4.75 kΩ（+1.1%）");
+                u"\n4.7 kΩ\nE24：4.7 kΩ（精确）\nE96：4.75 kΩ（+1.1%）");
   EXPECT_EQ(FieldToolTip(Field::Text6, u"12"),
             std::u16string(FieldDescription(Field::Text6)) + u"\n12 V");
   EXPECT_EQ(FieldToolTip(Field::Text7, u"0.5"),

@@ -333,6 +333,28 @@ TEST(StandardValues, RandomResistancesLieBetweenNeighbours) {
   }
 }
 
+// Both ends are included, and nothing outside 1 mΩ to 1 TΩ is given.
+TEST(StandardValuesBetween, BothEndsIncluded) {
+  const struct {
+    const char* name;
+    double low, high;
+    StandardSeries series;
+    std::vector<double> values;
+  } cases[] = {
+      {"Ends", 4700, 10000, StandardSeries::E6, {4700, 6800, 10000}},
+      {"JustInside", 4700.000000000001, 9999.999999999998, StandardSeries::E6, {6800}},
+      {"Nothing", 4701, 6799, StandardSeries::E6, {}},
+      {"OneValue", 3300, 3300, StandardSeries::E24, {3300}},
+      {"Empty", 3300, 3000, StandardSeries::E24, {}},
+      {"FromZero", 0, 0.002, StandardSeries::E12, {0.001, 0.0011999999999999999, 0.0015, 0.0018}},
+      {"PastTheLargest", 8.5e11, 1e14, StandardSeries::E12, {1e12}},
+      {"AcrossADecade", 9e3, 1.1e4, StandardSeries::E24, {9100, 10000, 11000}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StandardValuesBetween(c.low, c.high, c.series), c.values) << c.name;
+  }
+}
+
 TEST(StandardValues, OnlyResistanceFieldsOfferThem) {
   for (const Field field : kAllFields) {
     const bool voltage = field == Field::Text6 || field == Field::Text7;

@@ -20,6 +20,7 @@
 #include <limits>
 #include <vector>
 
+#include "app/design_text.h"
 #include "app/failure_message.h"
 #include "app/form_layout.h"
 #include "app/qt/push_button.h"
@@ -150,8 +151,11 @@ void Form1::ShowFieldContextMenu(Field field, const QContextMenuEvent& event) {
   // it closes.
   QMenu* menu = edit->createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  if (const std::optional<text::StandardValueMenu> standard =
-          text::StandardValueMenuFor(field, model_.FieldText(field))) {
+  const text::FieldTexts texts = text::FieldTextsOf(model_);
+  const std::optional<text::StandardValueMenu> standard = text::StandardValueMenuFor(field, texts);
+  const std::optional<text::PairMenu> pairs = text::PairMenuFor(field, texts);
+  if (standard || pairs) menu->addSeparator();
+  if (standard) {
     const auto add_entries = [this, field](QMenu& to,
                                            const std::vector<text::StandardValueEntry>& entries) {
       for (const text::StandardValueEntry& entry : entries) {
@@ -162,16 +166,26 @@ void Form1::ShowFieldContextMenu(Field field, const QContextMenuEvent& event) {
                 [this, field, series] { Run([&] { model_.ApplyStandardValue(field, series); }); });
       }
     };
-    menu->addSeparator();
     menu->addSection(ToQString(text::kStandardValuesTitle));
     add_entries(*menu, standard->section);
     add_entries(*menu->addMenu(ToQString(text::kOtherSeriesTitle)), standard->others);
+  }
+  if (pairs) {
+    QMenu* submenu = menu->addMenu(ToQString(pairs->title));
+    for (const text::PairEntry& entry : pairs->entries) {
+      QAction* action = submenu->addAction(ToQString(entry.label));
+      action->setEnabled(entry.series.has_value());
+      if (!entry.series) continue;
+      const StandardSeries series = *entry.series;
+      connect(action, &QAction::triggered, this,
+              [this, field, series] { Run([&] { model_.ApplyStandardPair(field, series); }); });
+    }
   }
   menu->popup(event.globalPos());
 }
 
 void Form1::ShowFieldToolTip(Field field, QHelpEvent& event) {
-  const std::u16string tip = text::FieldToolTip(field, model_.FieldText(field));
+  const std::u16string tip = text::FieldToolTip(field, text::FieldTextsOf(model_));
   if (tip.empty()) {
     QToolTip::hideText();
     event.ignore();

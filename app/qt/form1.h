@@ -66,12 +66,14 @@ class Form1 final : public QWidget, public FieldView {
   // The field whose line edit `object` is, if it is one.
   [[nodiscard]] std::optional<Field> FieldOf(const QObject* object) const noexcept;
   // Qt's own context menu of the field, in Chinese, with the standard
-  // values section of a resistance field added: choosing an entry
-  // replaces the field's text through the model.
+  // values section of a resistance field and the pair submenu of a
+  // divider field or 结果 added: choosing an entry replaces the field's
+  // text, or the pair's, through the model.
   void ShowFieldContextMenu(Field field, const QContextMenuEvent& event);
   // The field's tooltip for the text it holds now: its description, its
-  // number with its unit and, for a resistance, the nearest standard
-  // values. No tooltip when there is nothing to say.
+  // number with its unit, for a resistance the nearest standard values,
+  // and for VREF and VCC the divider's figures. No tooltip when there is
+  // nothing to say.
   void ShowFieldToolTip(Field field, QHelpEvent& event);
 
   MainWindow model_;

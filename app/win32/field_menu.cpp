@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/design_text.h"
 #include "app/standard_value_text.h"
 #include "app/ui_text.h"
 #include "app/win32/wide_text.h"
@@ -13,8 +14,8 @@ namespace rescalc::win32 {
 namespace {
 
 // The menu's command ids. TrackPopupMenuEx returns 0 when nothing was
-// chosen, so every id is above it; a standard value's id carries its
-// series.
+// chosen, so every id is above it; a standard value's or pair's id
+// carries its series.
 enum MenuId : UINT {
   kUndo = 1,
   kCut,
@@ -23,9 +24,11 @@ enum MenuId : UINT {
   kDelete,
   kSelectAll,
   kFirstSeries = 0x100,
+  kFirstPair = 0x200,
 };
 
 UINT SeriesId(StandardSeries series) noexcept { return kFirstSeries + static_cast<UINT>(series); }
+UINT PairId(StandardSeries series) noexcept { return kFirstPair + static_cast<UINT>(series); }
 
 // A popup menu that is destroyed with its submenus when it goes.
 class PopupMenu {
@@ -92,7 +95,6 @@ void AppendEditCommands(HMENU menu, HWND edit) {
 // The standard values of a resistance field: a greyed heading, E24 and
 // E96, and the other series in a submenu.
 void AppendStandardValues(HMENU menu, const text::StandardValueMenu& values) {
-  AppendSeparator(menu);
   AppendItem(menu, 0, text::kStandardValuesTitle, false);
   for (const text::StandardValueEntry& entry : values.section) {
     AppendItem(menu, SeriesId(entry.series), entry.label, entry.enabled);
@@ -106,6 +108,30 @@ void AppendStandardValues(HMENU menu, const text::StandardValueMenu& values) {
                   title.c_str()) != FALSE) {
     others.release();
   }
+}
+
+// The standard pairs of a divider field or 结果, in a submenu; an entry
+// without a series is greyed out.
+void AppendPairs(HMENU menu, const text::PairMenu& pairs) {
+  PopupMenu submenu;
+  for (const text::PairEntry& entry : pairs.entries) {
+    AppendItem(submenu.handle(), entry.series ? PairId(*entry.series) : 0, entry.label,
+               entry.series.has_value());
+  }
+  const std::wstring title = ToWide(pairs.title);
+  if (AppendMenuW(menu, MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(submenu.handle()),
+                  title.c_str()) != FALSE) {
+    submenu.release();
+  }
+}
+
+// The choice that `id` stands for, if it is a standard value or pair.
+std::optional<FieldMenuChoice> ChoiceOf(UINT id) noexcept {
+  for (const StandardSeries series : kAllStandardSeries) {
+    if (id == SeriesId(series)) return FieldMenuChoice{series, false};
+    if (id == PairId(series)) return FieldMenuChoice{series, true};
+  }
+  return std::nullopt;
 }
 
 // Where the menu opens: at the mouse, or for the keyboard under the
@@ -138,28 +164,26 @@ void RunEditCommand(HWND edit, UINT id) noexcept {
 
 }  // namespace
 
-std::optional<StandardSeries> TrackFieldMenu(HWND owner, HWND edit, Field field,
-                                             std::u16string_view field_text, LPARAM at) {
+std::optional<FieldMenuChoice> TrackFieldMenu(HWND owner, HWND edit, Field field,
+                                              const text::FieldTexts& texts, LPARAM at) {
   // As in the control's own menu, the commands work on the field the
   // menu belongs to, which takes the focus.
   if (GetFocus() != edit) SetFocus(edit);
   PopupMenu menu;
   if (menu.handle() == nullptr) return std::nullopt;
   AppendEditCommands(menu.handle(), edit);
-  if (const std::optional<text::StandardValueMenu> values =
-          text::StandardValueMenuFor(field, field_text)) {
-    AppendStandardValues(menu.handle(), *values);
-  }
+  const std::optional<text::StandardValueMenu> values = text::StandardValueMenuFor(field, texts);
+  const std::optional<text::PairMenu> pairs = text::PairMenuFor(field, texts);
+  if (values || pairs) AppendSeparator(menu.handle());
+  if (values) AppendStandardValues(menu.handle(), *values);
+  if (pairs) AppendPairs(menu.handle(), *pairs);
   const POINT point = MenuPoint(edit, at);
   // TPM_RETURNCMD: the choice comes back here, so it runs before any
   // message that follows the menu.
   const auto id = static_cast<UINT>(TrackPopupMenuEx(
       menu.handle(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY,
       point.x, point.y, owner, nullptr));
-  const auto* const chosen =
-      std::find_if(kAllStandardSeries.begin(), kAllStandardSeries.end(),
-                   [id](StandardSeries series) { return id == SeriesId(series); });
-  if (chosen != kAllStandardSeries.end()) return *chosen;
+  if (const std::optional<FieldMenuChoice> choice = ChoiceOf(id)) return choice;
   RunEditCommand(edit, id);
   return std::nullopt;
 }

@@ -3,30 +3,40 @@
 // The context menu of Form1's fields, in place of the edit control's own:
 // the standard edit commands in Chinese, each enabled and working as in
 // the control's menu, then for a resistance field the standard values
-// that can replace its number (app/standard_value_text.h). The menu is
-// built each time it opens and destroyed when it closes.
+// that can replace its number (app/standard_value_text.h), and for a
+// divider field or 结果 the submenu of standard pairs (app/design_text.h).
+// The menu is built each time it opens and destroyed when it closes.
 
 #include <windows.h>
 
 #include <optional>
 #include <string_view>
 
+#include "app/standard_value_text.h"
 #include "calc/field.h"
 #include "calc/standard_values.h"
 
 namespace rescalc::win32 {
 
-// Focuses `edit`, the control of `field`, which holds `field_text`, opens
-// its menu, owned by `owner`, and waits for the user's choice. `at` is
-// WM_CONTEXTMENU's point in screen coordinates, or (-1, -1) when the
-// keyboard asked for the menu: it then opens under the caret. The menu
-// is built from `field_text` before it opens, which is not read after.
-// An edit command is run on the control here, and its change reaches the
-// model through EN_CHANGE, as typing does; a standard value is returned
+// What the user chose from a field's menu for the model to apply: a
+// standard value of `series` (MainWindow::ApplyStandardValue) or its
+// standard pair (MainWindow::ApplyStandardPair).
+struct FieldMenuChoice {
+  StandardSeries series;
+  bool pair = false;
+};
+
+// Focuses `edit`, the control of `field`, opens its menu, owned by
+// `owner`, and waits for the user's choice. `at` is WM_CONTEXTMENU's
+// point in screen coordinates, or (-1, -1) when the keyboard asked for
+// the menu: it then opens under the caret. The menu is built from the
+// fields' `texts` before it opens, which are not read after. An edit
+// command is run on the control here, and its change reaches the model
+// through EN_CHANGE, as typing does; a standard value or pair is returned
 // for the caller to apply through the model. Nothing is returned for an
 // edit command or when the menu was closed without a choice.
-[[nodiscard]] std::optional<StandardSeries> TrackFieldMenu(HWND owner, HWND edit, Field field,
-                                                           std::u16string_view field_text,
-                                                           LPARAM at);
+[[nodiscard]] std::optional<FieldMenuChoice> TrackFieldMenu(HWND owner, HWND edit, Field field,
+                                                            const text::FieldTexts& texts,
+                                                            LPARAM at);
 
 }  // namespace rescalc::win32

@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "app/design_text.h"
 #include "app/failure_message.h"
 #include "app/form_layout.h"
 #include "app/ui_text.h"
@@ -264,9 +265,14 @@ LRESULT CALLBACK Form1::FieldProc(HWND edit, UINT message, WPARAM wparam, LPARAM
 
 void Form1::OnFieldContextMenu(Field field, LPARAM at) {
   RunAction([&] {
-    const std::optional<StandardSeries> series =
-        TrackFieldMenu(hwnd_, FieldControl(field), field, model_.FieldText(field), at);
-    if (series) model_.ApplyStandardValue(field, *series);
+    const std::optional<FieldMenuChoice> choice =
+        TrackFieldMenu(hwnd_, FieldControl(field), field, text::FieldTextsOf(model_), at);
+    if (!choice) return;
+    if (choice->pair) {
+      model_.ApplyStandardPair(field, choice->series);
+    } else {
+      model_.ApplyStandardValue(field, choice->series);
+    }
   });
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/design_text.h"
 #include "app/form_layout.h"
 #include "app/main_window.h"
 #include "app/standard_value_text.h"
@@ -65,7 +66,7 @@ bool FieldTooltips::AnswerTextRequest(NMHDR& header, const MainWindow& model) {
   request.lpszText = request.szText;
   const std::optional<Field> field = FieldOf(PointerFrom<HWND>(header.idFrom));
   if (!field) return true;
-  text_ = ToWide(text::FieldToolTip(*field, model.FieldText(*field)));
+  text_ = ToWide(text::FieldToolTip(*field, text::FieldTextsOf(model)));
   request.lpszText = text_.data();
   return true;
 }

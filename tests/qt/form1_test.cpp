@@ -807,7 +807,7 @@ class Form1Test : public QObject {
     QTest::newRow("E24") << QStringLiteral("E24：3.3 kΩ（+3.2%）") << false << "3300";
     QTest::newRow("E96") << QStringLiteral("E96：3.16 kΩ（−1.2%）") << false << "3160";
     QTest::newRow("E192 from the submenu")
-        << QStringLiteral("E192：3.2 kΩ（+0.1%）") << true << "3200";
+        << QStringLiteral("E192：3.2 kΩ（+0.085%）") << true << "3200";
   }
   void standardValuesInTheContextMenu() {
     QFETCH(QString, entry);
@@ -824,12 +824,12 @@ class Form1Test : public QObject {
     QVERIFY(menu);
     QCOMPARE(MenuLayout(*menu, kEditEntries.size()),
              (kEditEntries + QStringList{"—", "[标准阻值]", "E24：3.3 kΩ（+3.2%）",
-                                         "E96：3.16 kΩ（−1.2%）", "其他系列 ▸"}));
+                                         "E96：3.16 kΩ（−1.2%）", "其他系列 ▸", "并联组合 ▸"}));
     QAction* others = MenuEntry(*menu, QStringLiteral("其他系列"));
     QVERIFY(others && others->menu());
     QCOMPARE(MenuLayout(*others->menu(), 0),
              (QStringList{"E6：3.3 kΩ（+3.2%）", "E12：3.3 kΩ（+3.2%）", "E48：3.16 kΩ（−1.2%）",
-                          "E192：3.2 kΩ（+0.1%）"}));
+                          "E192：3.2 kΩ（+0.085%）"}));
 
     // Chosen with the mouse, as a user does: the submenu first opens.
     QMenu* from = menu;
@@ -851,7 +851,8 @@ class Form1Test : public QObject {
   }
 
   // A resistance field without a number that has standard values still has
-  // the section, every entry greyed out; VCC and VREF have none.
+  // the section, every entry greyed out; VCC and VREF have none. The
+  // divider's fields and 结果 have their pair submenu as well.
   void standardValuesOnlyWhereThereAreSome_data() {
     QTest::addColumn<Field>("field");
     QTest::addColumn<QString>("text");
@@ -859,15 +860,18 @@ class Form1Test : public QObject {
     QTest::addColumn<QStringList>("others");
     const QStringList greyed{"—", "[标准阻值]", "E24 (greyed)", "E96 (greyed)", "其他系列 ▸"};
     const QStringList greyed_others{"E6 (greyed)", "E12 (greyed)", "E48 (greyed)", "E192 (greyed)"};
+    const QStringList divider = greyed + QStringList{"标准阻值配对 ▸"};
+    const QStringList pairs_only{"—", "标准阻值配对 ▸"};
     QTest::newRow("R1A empty") << Field::Text1 << "" << greyed << greyed_others;
     QTest::newRow("R1B zero") << Field::Text2 << "0" << greyed << greyed_others;
-    QTest::newRow("result negative") << Field::Text3 << "-3k3" << greyed << greyed_others;
-    QTest::newRow("R1 unreadable") << Field::Text4 << "3k3k" << greyed << greyed_others;
-    QTest::newRow("R2 in volts") << Field::Text5 << "5V" << greyed << greyed_others;
-    QTest::newRow("R2 above 1 TΩ") << Field::Text5 << "2T" << greyed << greyed_others;
-    QTest::newRow("VCC") << Field::Text6 << "12" << QStringList() << QStringList();
-    QTest::newRow("VREF") << Field::Text7 << "3V3" << QStringList() << QStringList();
-    QTest::newRow("VREF empty") << Field::Text7 << "" << QStringList() << QStringList();
+    QTest::newRow("result negative")
+        << Field::Text3 << "-3k3" << greyed + QStringList{"并联组合 ▸"} << greyed_others;
+    QTest::newRow("R1 unreadable") << Field::Text4 << "3k3k" << divider << greyed_others;
+    QTest::newRow("R2 in volts") << Field::Text5 << "5V" << divider << greyed_others;
+    QTest::newRow("R2 above 1 TΩ") << Field::Text5 << "2T" << divider << greyed_others;
+    QTest::newRow("VCC") << Field::Text6 << "12" << pairs_only << QStringList();
+    QTest::newRow("VREF") << Field::Text7 << "3V3" << pairs_only << QStringList();
+    QTest::newRow("VREF empty") << Field::Text7 << "" << pairs_only << QStringList();
   }
   void standardValuesOnlyWhereThereAreSome() {
     QFETCH(Field, field);
@@ -907,7 +911,7 @@ class Form1Test : public QObject {
         << "3.19727891156463 kΩ\nE24：3.3 kΩ（+3.2%）\nE96：3.16 kΩ（−1.2%）";
     QTest::newRow("R1A typed as 4k7")
         << QStringList{"4k7", "", "", "", "", "", ""} << false << Field::Text1
-        << "4.7 kΩ\nE24：4.7 kΩ（0%）\nE96：4.75 kΩ（+1.1%）";
+        << "4.7 kΩ\nE24：4.7 kΩ（精确）\nE96：4.75 kΩ（+1.1%）";
     QTest::newRow("VREF 0.5") << QStringList{"", "", "", "", "", "", "0.5"} << false << Field::Text7
                               << "VREF：分压点的电压，即 R2 两端的电压。"
                                  "若基准电压加在上端电阻两端（如 LM317 的输出端与调整端之间），"
@@ -949,13 +953,13 @@ class Form1Test : public QObject {
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(e24).center());
     QCOMPARE(F(Field::Text3)->text(), QStringLiteral("3300"));
     QCOMPARE(ToolTipOf(F(Field::Text3)),
-             QStringLiteral("3.3 kΩ\nE24：3.3 kΩ（0%）\nE96：3.32 kΩ（+0.6%）"));
+             QStringLiteral("3.3 kΩ\nE24：3.3 kΩ（精确）\nE96：3.32 kΩ（+0.61%）"));
     // Typed at the end (a written value leaves the caret at its start).
     QTest::keyClick(F(Field::Text3), Qt::Key_End);
     Type(F(Field::Text3), QStringLiteral("0"));
     QCOMPARE(F(Field::Text3)->text(), QStringLiteral("33000"));
     QCOMPARE(ToolTipOf(F(Field::Text3)),
-             QStringLiteral("33 kΩ\nE24：33 kΩ（0%）\nE96：33.2 kΩ（+0.6%）"));
+             QStringLiteral("33 kΩ\nE24：33 kΩ（精确）\nE96：33.2 kΩ（+0.61%）"));
   }
 
   void about() {
@@ -1049,6 +1053,109 @@ class Form1Test : public QObject {
     const QWidget* label1 = form_->findChild<QLabel*>(QStringLiteral("Label1"));
     const QPoint inside = (label1->geometry().bottomRight() - QPoint(2, 2)) * dpr;
     QCOMPARE(QColor(shot.pixel(inside)), label1->palette().color(QPalette::Window));
+  }
+
+  // ---- The design assistant: pair submenus and the divider's figures. ----
+
+  // Opens the submenu `title` of a field's context menu with the mouse and
+  // returns it, checking it is narrower than the window.
+  QMenu* OpenPairSubmenu(QLineEdit* edit, const QString& title) {
+    QMenu* menu = OpenContextMenu(edit);
+    if (menu == nullptr) return nullptr;
+    QAction* entry = MenuEntry(*menu, title);
+    if (entry == nullptr || entry->menu() == nullptr) return nullptr;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    if (!QTest::qWaitFor([&] { return entry->menu()->isVisible(); }, 2000)) return nullptr;
+    if (entry->menu()->width() >= form_->width()) {
+      qWarning("submenu %d px wide, window %d px", entry->menu()->width(), form_->width());
+      return nullptr;
+    }
+    return entry->menu();
+  }
+
+  // 12 V → 3.3 V with R2 10 kΩ solved for R1, then an E24 pair chosen from
+  // VREF's menu: R1 and R2 are replaced, VCC and VREF are kept.
+  void dividerPairFromTheContextMenu() {
+    const QtChinese chinese;
+    QVERIFY(chinese.loaded());
+    Show();
+    TypeAll({"", "", "", "", "10k", "12", "3.3"});
+    QTest::mouseClick(B(Command::Command2), Qt::LeftButton);
+    QCOMPARE(Texts(), (QStringList{"", "", "", "26363.6363636364", "10k", "12", "3.3"}));
+    QMenu* pairs = OpenPairSubmenu(F(Field::Vref), QStringLiteral("标准阻值配对"));
+    QVERIFY(pairs);
+    QCOMPARE(MenuLayout(*pairs, 0),
+             (QStringList{"E6：R1 10 kΩ，R2 3.3 kΩ（VREF −9.8%，VCC +11%）",
+                          "E12：R1 18 kΩ，R2 6.8 kΩ（VREF −0.29%，VCC +0.29%）",
+                          "E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027%，VCC +0.027%）",
+                          "E48：R1 30.1 kΩ，R2 11.5 kΩ（VREF +0.52%，VCC −0.52%）",
+                          "E96：R1 13.7 kΩ，R2 5.23 kΩ（VREF +0.47%，VCC −0.46%）",
+                          "E192：R1 34.8 kΩ，R2 13.2 kΩ（精确）"}));
+    QAction* e24 =
+        MenuEntry(*pairs, QStringLiteral("E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027%，VCC +0.027%）"));
+    QVERIFY(e24);
+    const QList<Box> boxes = BoxesDuring(
+        [&] { QTest::mouseClick(pairs, Qt::LeftButton, {}, pairs->actionGeometry(e24).center()); });
+    QCOMPARE(boxes.size(), 0);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(Texts(), (QStringList{"", "", "", "24000", "9100", "12", "3.3"}));
+    // VREF's tooltip now gives what the pair does with VCC fixed.
+    QCOMPARE(ToolTipOf(F(Field::Vref)),
+             ToQString(text::FieldDescription(Field::Vref)) +
+                 QStringLiteral("\n3.3 V\nR1、R2 与 VCC 给出 VREF 3.2991 V"
+                                "\n±1% 电阻：3.2515–3.3472 V\n±5% 电阻：3.0651–3.5438 V"
+                                "\n分压电流 0.36254 mA\nR1 功耗 3.1544 mW，R2 功耗 1.196 mW"
+                                "\n分压点内阻（R1∥R2）6.5982 kΩ"));
+  }
+
+  // Without VCC the submenu says why, greyed out, and nothing can change.
+  void dividerPairNeedsTheVoltages() {
+    const QtChinese chinese;
+    QVERIFY(chinese.loaded());
+    Show();
+    TypeAll({"", "", "", "27k", "10k", "", "3.3"});
+    QMenu* pairs = OpenPairSubmenu(F(Field::R1), QStringLiteral("标准阻值配对"));
+    QVERIFY(pairs);
+    QCOMPARE(MenuLayout(*pairs, 0), QStringList{"请先填写 VCC 和 VREF (greyed)"});
+    // Escape closes the submenu, then the menu.
+    QTest::keyClick(pairs, Qt::Key_Escape);
+    QTRY_VERIFY(!pairs->isVisible());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(Texts(), (QStringList{"", "", "", "27k", "10k", "", "3.3"}));
+  }
+
+  // 结果's parallel pairs: choosing E96 writes R1A and R1B.
+  void parallelPairFromTheContextMenu() {
+    const QtChinese chinese;
+    QVERIFY(chinese.loaded());
+    Show();
+    TypeAll({"", "", "3k2", "1k", "", "", ""});
+    QMenu* pairs = OpenPairSubmenu(F(Field::R), QStringLiteral("并联组合"));
+    QVERIFY(pairs);
+    const QString e96 = QStringLiteral("E96：3.32 kΩ ∥ 88.7 kΩ = 3.2002 kΩ（+0.0068%）");
+    QCOMPARE(MenuLayout(*pairs, 0).at(4), e96);
+    QAction* chosen = MenuEntry(*pairs, e96);
+    QVERIFY(chosen);
+    QTest::mouseClick(pairs, Qt::LeftButton, {}, pairs->actionGeometry(chosen).center());
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(Texts(), (QStringList{"3320", "88700", "3k2", "1k", "", "", ""}));
+  }
+
+  // R1's standard values tell what they do to the divider.
+  void standardValueGivesTheDividersDeviation() {
+    const QtChinese chinese;
+    QVERIFY(chinese.loaded());
+    Show();
+    TypeAll({"", "", "", "", "10k", "12", "3.3"});
+    QTest::mouseClick(B(Command::Command2), Qt::LeftButton);
+    QMenu* menu = OpenContextMenu(F(Field::R1));
+    QVERIFY(menu);
+    QAction* e24 = MenuEntry(*menu, QStringLiteral("E24：27 kΩ（+2.4%；VREF −1.7%，VCC +1.7%）"));
+    QVERIFY(e24);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(e24).center());
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(Texts(), (QStringList{"", "", "", "27000", "10k", "12", "3.3"}));
   }
 };
 

@@ -788,10 +788,12 @@ void TestAccessibility(const std::wstring& exe) {
         return W(rescalc::text::FieldDescription(field)) + L"\n";
       };
       const std::array<std::wstring, rescalc::kFieldCount> tips{
-          L"4.7 kΩ\nE24：4.7 kΩ（0%）\nE96：4.75 kΩ（+1.1%）",
-          L"10 kΩ\nE24：10 kΩ（0%）\nE96：10 kΩ（0%）",
+          // R1A and R1B, with the rest of their group known, say what
+          // each standard value makes of 结果.
+          L"4.7 kΩ\nE24：4.7 kΩ → 结果 3.1973 kΩ\nE96：4.75 kΩ → 结果 3.2203 kΩ",
+          L"10 kΩ\nE24：10 kΩ → 结果 3.1973 kΩ\nE96：10 kΩ → 结果 3.1973 kΩ",
           L"3.19727891156463 kΩ\nE24：3.3 kΩ（+3.2%）\nE96：3.16 kΩ（−1.2%）",
-          description(Field::Text4) + L"4.7 kΩ\nE24：4.7 kΩ（0%）\nE96：4.75 kΩ（+1.1%）",
+          description(Field::Text4) + L"4.7 kΩ\nE24：4.7 kΩ（精确）\nE96：4.75 kΩ（+1.1%）",
           W(rescalc::text::FieldDescription(Field::Text5)),
           description(Field::Text6) + L"12 V",
           description(Field::Text7) + L"500 mV"};
@@ -1022,10 +1024,35 @@ std::vector<ExpectedItem> WithStandardValues(const EditState& state,
 
 constexpr std::array<const wchar_t*, 6> kResultValues{
     L"E24：3.3 kΩ（+3.2%）", L"E96：3.16 kΩ（−1.2%）", L"E6：3.3 kΩ（+3.2%）",
-    L"E12：3.3 kΩ（+3.2%）", L"E48：3.16 kΩ（−1.2%）", L"E192：3.2 kΩ（+0.1%）"};
+    L"E12：3.3 kΩ（+3.2%）", L"E48：3.16 kΩ（−1.2%）", L"E192：3.2 kΩ（+0.085%）"};
+// R1A 4k7 with R1B 10k and 结果 3300.
 constexpr std::array<const wchar_t*, 6> k4k7Values{
-    L"E24：4.7 kΩ（0%）", L"E96：4.75 kΩ（+1.1%）", L"E6：4.7 kΩ（0%）",
-    L"E12：4.7 kΩ（0%）", L"E48：4.64 kΩ（−1.3%）", L"E192：4.7 kΩ（0%）"};
+    L"E24：4.7 kΩ（精确；结果 −3.1%）", L"E96：4.75 kΩ（+1.1%；结果 −2.4%）",
+    L"E6：4.7 kΩ（精确；结果 −3.1%）",  L"E12：4.7 kΩ（精确；结果 −3.1%）",
+    L"E48：4.64 kΩ（−1.3%；结果 −4%）", L"E192：4.7 kΩ（精确；结果 −3.1%）"};
+// R1B 4k7 with R1A 4k7 and 结果 2350.
+constexpr std::array<const wchar_t*, 6> k4k7PairedValues{
+    L"E24：4.7 kΩ（精确；结果 精确）",     L"E96：4.75 kΩ（+1.1%；结果 +0.53%）",
+    L"E6：4.7 kΩ（精确；结果 精确）",      L"E12：4.7 kΩ（精确；结果 精确）",
+    L"E48：4.64 kΩ（−1.3%；结果 −0.64%）", L"E192：4.7 kΩ（精确；结果 精确）"};
+
+// A pair submenu after the menu's other items: its title, then its
+// entries a level deeper.
+std::vector<ExpectedItem> WithPairs(std::vector<ExpectedItem> items, const wchar_t* title,
+                                    const std::vector<ExpectedItem>& entries) {
+  items.push_back({0, title, true});
+  items.insert(items.end(), entries.begin(), entries.end());
+  return items;
+}
+
+const std::vector<ExpectedItem> kResultPairs{
+    {1, L"E6：4.7 kΩ ∥ 10 kΩ = 3.1973 kΩ（精确）", true},
+    {1, L"E12：4.7 kΩ ∥ 10 kΩ = 3.1973 kΩ（精确）", true},
+    {1, L"E24：4.7 kΩ ∥ 10 kΩ = 3.1973 kΩ（精确）", true},
+    {1, L"E48：3.32 kΩ ∥ 86.6 kΩ = 3.1974 kΩ（+0.0044%）", true},
+    {1, L"E96：5.9 kΩ ∥ 6.98 kΩ = 3.1974 kΩ（+0.0025%）", true},
+    {1, L"E192：4.7 kΩ ∥ 10 kΩ = 3.1973 kΩ（精确）", true}};
+const std::vector<ExpectedItem> kNoVoltagePairs{{1, L"请先填写 VCC 和 VREF", false}};
 constexpr std::array<const wchar_t*, 6> kNoValues{L"E24", L"E96", L"E6", L"E12", L"E48", L"E192"};
 
 void CheckMenu(const std::vector<MenuItem>& got, const std::vector<ExpectedItem>& want,
@@ -1180,7 +1207,9 @@ void TestContextMenu(const std::wstring& exe) {
   Check(FocusOf(app) == text3,
         L"with its menu open the focus is on " + NameOf(app, FocusOf(app)) + L", not Text3");
   const std::vector<MenuItem> result_menu = reader.Read(MenuOf(popup));
-  CheckMenu(result_menu, WithStandardValues({false, false, true, false}, kResultValues),
+  CheckMenu(result_menu,
+            WithPairs(WithStandardValues({false, false, true, false}, kResultValues), L"并联组合",
+                      kResultPairs),
             L"Text3 holding 3197.27891156463");
   // A right click opens the menu at the mouse.
   RECT popup_rect{};
@@ -1191,9 +1220,10 @@ void TestContextMenu(const std::wstring& exe) {
             popup_rect.top == (field_rect.top + field_rect.bottom) / 2,
         L"the menu opened at " + RectText(popup_rect) + L", not at the point clicked");
 
-  // E96 chosen with the keyboard: End goes to the last item (the other
-  // series), Up to E96, Enter chooses it. Only Text3 changes.
-  MenuKeys(popup, {VK_END, VK_UP});
+  // E96 chosen with the keyboard: End goes to the last item (the pairs),
+  // Up to the other series, Up to E96, Enter chooses it. Only Text3
+  // changes.
+  MenuKeys(popup, {VK_END, VK_UP, VK_UP});
   bool on_e96 = false;
   WaitFor(
       [&] {
@@ -1206,7 +1236,7 @@ void TestContextMenu(const std::wstring& exe) {
         return on_e96;
       },
       5000);
-  if (Check(on_e96, L"End, Up did not move to E96:" + MenuText(reader.Read(MenuOf(popup))))) {
+  if (Check(on_e96, L"End, Up, Up did not move to E96:" + MenuText(reader.Read(MenuOf(popup))))) {
     MenuKeys(popup, {VK_RETURN});
     Check(WaitFor([&] { return PopupMenus(app).empty(); }, 5000),
           L"Enter on E96 did not close the menu");
@@ -1218,7 +1248,7 @@ void TestContextMenu(const std::wstring& exe) {
 
   // The other series in the submenu: Right opens it on its first item, E6.
   if ((popup = OpenFieldMenu(app, Field::Text3)) != nullptr) {
-    MenuKeys(popup, {VK_END, VK_RIGHT});
+    MenuKeys(popup, {VK_END, VK_UP, VK_RIGHT});
     std::vector<HWND> popups;
     WaitFor([&] { return (popups = PopupMenus(app)).size() == 2; }, 5000);
     if (Check(popups.size() == 2, L"Right on 其他系列 opened no submenu")) {
@@ -1242,14 +1272,17 @@ void TestContextMenu(const std::wstring& exe) {
   // menu opens under the field's caret. An empty field has nothing to
   // cut, copy, delete or select, and an empty resistance field (R2) names
   // the series greyed out. Voltages have no standard values: VCC and VREF
-  // offer the edit commands only.
+  // offer the edit commands and, like R2, the pair submenu, which says
+  // that VCC and VREF are needed.
   for (const Field field : {Field::Text5, Field::Text6, Field::Text7}) {
     if ((popup = OpenFieldMenu(app, field, true)) == nullptr) continue;
     const std::wstring name = W(rescalc::ControlFor(field).name);
     const EditState empty{false, false, true, true};
+    std::vector<ExpectedItem> own = EditCommands(empty);
+    own.push_back({0, L"", false});
     CheckMenu(reader.Read(MenuOf(popup)),
-              field == Field::Text5 ? WithStandardValues(empty, kNoValues, false)
-                                    : EditCommands(empty),
+              WithPairs(field == Field::Text5 ? WithStandardValues(empty, kNoValues, false) : own,
+                        L"标准阻值配对", kNoVoltagePairs),
               name + L" empty");
     GetWindowRect(popup, &popup_rect);
     GetWindowRect(app.FieldControl(field), &field_rect);
@@ -1286,7 +1319,8 @@ void TestContextMenu(const std::wstring& exe) {
   // Undo takes the paste back, in the field and in the model.
   if ((popup = OpenFieldMenu(app, Field::Text2)) != nullptr) {
     CheckMenu(reader.Read(MenuOf(popup)),
-              WithStandardValues({true, false, true, false}, k4k7Values), L"Text2 after the paste");
+              WithStandardValues({true, false, true, false}, k4k7PairedValues),
+              L"Text2 after the paste");
     ChooseByAccessKey(app, popup, L'u');
   }
   CheckFields(app, {L"4k7", L"", L"2350", L"", L"", L"", L""}, L"Undo in Text2");
@@ -1946,6 +1980,89 @@ void TestResources(const std::wstring& exe, const std::wstring& icon_path,
   FreeLibrary(module);
 }
 
+// ---- the design assistant: standard pairs from a field's menu ----------
+
+// Opens the pair submenu, the last item of `field`'s menu, from the
+// keyboard (End, Right) and returns its window; it must stay narrower
+// than Form1.
+HWND OpenPairSubmenu(const App& app, Field field, HWND& popup) {
+  popup = OpenFieldMenu(app, field);
+  if (popup == nullptr) return nullptr;
+  MenuKeys(popup, {VK_END, VK_RIGHT});
+  std::vector<HWND> popups;
+  WaitFor([&] { return (popups = PopupMenus(app)).size() == 2; }, 5000);
+  if (!Check(popups.size() == 2,
+             W(rescalc::ControlFor(field).name) + L": Right opened no submenu")) {
+    CloseMenu(app, popup);
+    return nullptr;
+  }
+  const HWND submenu = popups.front() == popup ? popups.back() : popups.front();
+  RECT submenu_rect{};
+  RECT client{};
+  GetWindowRect(submenu, &submenu_rect);
+  GetClientRect(app.form(), &client);
+  Check(submenu_rect.right - submenu_rect.left < client.right,
+        L"the pair submenu is " + std::to_wstring(submenu_rect.right - submenu_rect.left) +
+            L" pixels wide, Form1 " + std::to_wstring(client.right));
+  return submenu;
+}
+
+// Chooses the submenu's item `downs` below its first and waits for the
+// menu to close.
+void ChooseInSubmenu(const App& app, HWND submenu, int downs) {
+  for (int i = 0; i < downs; ++i) MenuKeys(submenu, {VK_DOWN});
+  MenuKeys(submenu, {VK_RETURN});
+  Check(WaitFor([&] { return PopupMenus(app).empty(); }, 5000), L"Enter did not close the menu");
+  app.Sync();
+}
+
+void TestDesignAssistant(const std::wstring& exe) {
+  App app(exe);
+  if (!app.ok()) return;
+  const MenuReader reader(app.process());
+
+  // 12 V → 3.3 V with R2 10 kΩ solved for R1; the E24 pair from VREF's
+  // menu replaces R1 and R2 and keeps VCC and VREF.
+  app.SetFields({L"", L"", L"", L"", L"10k", L"12", L"3.3"});
+  if (!app.Click(Command::Command2)) return;
+  CheckFields(app, {L"", L"", L"", L"26363.6363636364", L"10k", L"12", L"3.3"}, L"R1 solved");
+  HWND popup = nullptr;
+  if (const HWND submenu = OpenPairSubmenu(app, Field::Text7, popup)) {
+    CheckMenu(reader.Read(MenuOf(submenu)),
+              {{0, L"E6：R1 10 kΩ，R2 3.3 kΩ（VREF −9.8%，VCC +11%）", true},
+               {0, L"E12：R1 18 kΩ，R2 6.8 kΩ（VREF −0.29%，VCC +0.29%）", true},
+               {0, L"E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027%，VCC +0.027%）", true},
+               {0, L"E48：R1 30.1 kΩ，R2 11.5 kΩ（VREF +0.52%，VCC −0.52%）", true},
+               {0, L"E96：R1 13.7 kΩ，R2 5.23 kΩ（VREF +0.47%，VCC −0.46%）", true},
+               {0, L"E192：R1 34.8 kΩ，R2 13.2 kΩ（精确）", true}},
+              L"VREF's 标准阻值配对");
+    ChooseInSubmenu(app, submenu, 2);
+    CheckFields(app, {L"", L"", L"", L"24000", L"9100", L"12", L"3.3"}, L"E24 pair chosen");
+  }
+
+  // Without VCC the submenu only says why, and nothing can be chosen.
+  SetText(app.FieldControl(Field::Text6), L"");
+  if (const HWND submenu = OpenPairSubmenu(app, Field::Text4, popup)) {
+    CheckMenu(reader.Read(MenuOf(submenu)), {{0, L"请先填写 VCC 和 VREF", false}},
+              L"R1's 标准阻值配对 without VCC");
+    // Escape closes the submenu, a second one the menu.
+    MenuKeys(submenu, {VK_ESCAPE});
+    Check(WaitFor([&] { return PopupMenus(app).size() == 1; }, 5000),
+          L"Escape did not close the submenu");
+    CloseMenu(app, popup);
+  }
+  CheckFields(app, {L"", L"", L"", L"24000", L"9100", L"", L"3.3"}, L"no pair without VCC");
+
+  // 结果's 并联组合: E96 writes R1A and R1B, and only them.
+  SetText(app.FieldControl(Field::Text3), L"3k2");
+  if (const HWND submenu = OpenPairSubmenu(app, Field::Text3, popup)) {
+    ChooseInSubmenu(app, submenu, 4);
+    CheckFields(app, {L"3320", L"88700", L"3k2", L"24000", L"9100", L"", L"3.3"},
+                L"E96 parallel pair chosen");
+  }
+  Check(TopLevelWindows(app.pid(), L"#32770").empty(), L"a message box is open");
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -1966,6 +2083,8 @@ int wmain(int argc, wchar_t** argv) {
     TestFocus(arg(2));
   } else if (test == L"context-menu" && argc == 3) {
     TestContextMenu(arg(2));
+  } else if (test == L"design-assistant" && argc == 3) {
+    TestDesignAssistant(arg(2));
   } else if (test == L"calculations" && argc == 3) {
     TestCalculations(arg(2));
   } else if (test == L"calculator" && argc == 4) {

@@ -1,0 +1,124 @@
+#include "calc/standard_pairs.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <span>
+
+#include "calc/field_value.h"
+#include "calc/solve.h"
+
+namespace rescalc {
+namespace {
+
+// The standard values next to `target` that can stand in a pair: the
+// largest one not above it and the smallest one not below, only one when
+// it is itself a standard value, and only those from kMinStandardValue to
+// kMaxStandardValue.
+class Bracket {
+ public:
+  Bracket(double target, StandardSeries series) {
+    if (target > kMaxStandardValue) {
+      Add(kMaxStandardValue);
+    } else if (target < kMinStandardValue) {
+      Add(kMinStandardValue);
+    } else if (const std::optional<StandardValues> next = NearestStandardValues(target, series)) {
+      Add(next->below.value);
+      if (next->above.value != next->below.value) Add(next->above.value);
+    }
+  }
+
+  [[nodiscard]] std::span<const double> values() const noexcept {
+    return std::span(values_).first(count_);
+  }
+
+ private:
+  void Add(double value) noexcept { values_.at(count_++) = value; }
+
+  std::array<double, 2> values_{};
+  std::size_t count_ = 0;
+};
+
+// How far R2 lies from the anchor, as the ratio of the larger to the
+// smaller: 1 when it is the anchor.
+double RatioTo(double r2, double anchor) { return std::max(r2, anchor) / std::min(r2, anchor); }
+
+}  // namespace
+
+bool DividesDown(double vcc, double vref) noexcept {
+  const double ratio = vcc / vref;
+  return std::isfinite(ratio) && ratio > 1;
+}
+
+std::optional<DividerPair> BestDividerPair(double vcc, double vref, double anchor,
+                                           StandardSeries series) {
+  if (!(std::isfinite(anchor) && anchor > 0) || !DividesDown(vcc, vref)) return std::nullopt;
+  const double ratio = vcc / vref;
+  const double root_ten = std::sqrt(10.0);
+  const double low = anchor / root_ten;
+  const double high = anchor * root_ten;
+  const double gain = ratio - 1;
+
+  std::optional<DividerPair> best;
+  double best_distance = 0;
+  double best_ratio = 0;
+  for (const double r2 : StandardValuesBetween(low, high, series)) {
+    if (!(r2 < high)) break;
+    const double r2_ratio = RatioTo(r2, anchor);
+    const Bracket r1_values(r2 * gain, series);
+    for (const double r1 : r1_values.values()) {
+      // The tap voltage with VCC fixed, by the divider's own steps: VREF
+      // is the unknown. r2 is positive and r1 ÷ r2 at most 10^15, so no
+      // step faults.
+      const double got = SolveDivider(r1, r2, vcc, 0).value;
+      const double distance = std::fabs(got - vref);
+      const bool better = !best || distance < best_distance ||
+                          (distance == best_distance &&
+                           (r2_ratio < best_ratio || (r2_ratio == best_ratio && r1 < best->r1)));
+      if (!better) continue;
+      best = DividerPair{r1, r2, got, RelativeDeviation(got, vref)};
+      best_distance = distance;
+      best_ratio = r2_ratio;
+    }
+  }
+  return best;
+}
+
+double DividerPairAnchor(double r1, double r2, double vcc, double vref) noexcept {
+  if (r2 > 0) return r2;
+  if (r1 > 0 && !IsUnknown(vcc) && !IsUnknown(vref)) {
+    try {
+      // R2 is the unknown: R1 ÷ (vcc ÷ vref − 1).
+      const double implied = SolveDivider(r1, 0, vcc, vref).value;
+      if (implied > 0) return implied;
+    } catch (const ArithmeticFault&) {
+      // VCC equals VREF: R1 implies no R2.
+    }
+  }
+  return kDefaultDividerAnchor;
+}
+
+std::optional<ParallelPair> BestParallelPair(double r, StandardSeries series) {
+  if (!(std::isfinite(r) && r > 0)) return std::nullopt;
+  std::optional<ParallelPair> best;
+  double best_distance = 0;
+  for (const double a : StandardValuesBetween(r, 2 * r, series)) {
+    if (!(a > r)) continue;
+    // R1B for this R1A by the calculation's own steps: it is the unknown.
+    // a − r is positive and a × r at most 2 × 10^24, so no step faults.
+    const double exact_b = SolveParallel(a, 0, r).value;
+    const Bracket b_values(exact_b, series);
+    for (const double b : b_values.values()) {
+      if (b < a) continue;
+      const double got = SolveParallel(a, b, 0).value;
+      const double distance = std::fabs(got - r);
+      if (best && !(distance < best_distance)) continue;
+      best = ParallelPair{a, b, got, RelativeDeviation(got, r)};
+      best_distance = distance;
+    }
+  }
+  return best;
+}
+
+}  // namespace rescalc

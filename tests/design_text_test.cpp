@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/design_text.h"
+#include "app/standard_value_text.h"
+#include "app/ui_text.h"
+#include "calc/field.h"
+#include "calc/standard_values.h"
+
+namespace rescalc::text {
+namespace {
+
+using S = StandardSeries;
+using Entries = std::vector<PairEntry>;
+
+// R1A, R1B, 结果, R1, R2, VCC, VREF.
+FieldTexts Fields(std::u16string_view r1a, std::u16string_view r1b, std::u16string_view r,
+                  std::u16string_view r1, std::u16string_view r2, std::u16string_view vcc,
+                  std::u16string_view vref) {
+  return {r1a, r1b, r, r1, r2, vcc, vref};
+}
+
+// 12 V to 3.3 V with R2 10 kΩ, and R1 as the lower 计算 writes it.
+const FieldTexts kDivider = Fields(u"", u"", u"", u"26363.6363636364", u"10k", u"12", u"3.3");
+// The E24 pair of that divider.
+const FieldTexts kE24Pair = Fields(u"", u"", u"", u"24k", u"9k1", u"12", u"3.3");
+
+TEST(PairMenu, DividerPairsOfEverySeries) {
+  const Entries expected{
+      {S::E6, u"E6：R1 10 kΩ，R2 3.3 kΩ（VREF −9.8%，VCC +11%）"},
+      {S::E12, u"E12：R1 18 kΩ，R2 6.8 kΩ（VREF −0.29%，VCC +0.29%）"},
+      {S::E24, u"E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027%，VCC +0.027%）"},
+      {S::E48, u"E48：R1 30.1 kΩ，R2 11.5 kΩ（VREF +0.52%，VCC −0.52%）"},
+      {S::E96, u"E96：R1 13.7 kΩ，R2 5.23 kΩ（VREF +0.47%，VCC −0.46%）"},
+      {S::E192, u"E192：R1 34.8 kΩ，R2 13.2 kΩ（精确）"},
+  };
+  // The same submenu on each of the four divider fields.
+  for (const Field field : {Field::R1, Field::R2, Field::Vcc, Field::Vref}) {
+    const std::optional<PairMenu> menu = PairMenuFor(field, kDivider);
+    ASSERT_TRUE(menu) << FieldIndex(field);
+    EXPECT_EQ(menu->title, u"标准阻值配对");
+    EXPECT_EQ(menu->entries, expected) << FieldIndex(field);
+  }
+}
+
+// Without R2, the anchor is the R2 that R1 implies; without either, 10 kΩ.
+TEST(PairMenu, AnchorFromR1OrTenKiloohms) {
+  const FieldTexts from_r1 = Fields(u"", u"", u"", u"27k", u"", u"24", u"2.5");
+  EXPECT_EQ(PairMenuFor(Field::R1, from_r1)->entries.at(4),
+            (PairEntry{S::E96, u"E96：R1 11.8 kΩ，R2 1.37 kΩ（VREF −0.14%，VCC +0.14%）"}));
+  const FieldTexts neither = Fields(u"", u"", u"", u"abc", u"0", u"5", u"1.25");
+  EXPECT_EQ(PairMenuFor(Field::Vref, neither)->entries.at(2),
+            (PairEntry{S::E24, u"E24：R1 30 kΩ，R2 10 kΩ（精确）"}));
+}
+
+TEST(PairMenu, ParallelPairsOfEverySeries) {
+  const std::optional<PairMenu> menu =
+      PairMenuFor(Field::R, Fields(u"", u"", u"3k2", u"", u"", u"", u""));
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->title, u"并联组合");
+  EXPECT_EQ(menu->entries, (Entries{
+                               {S::E6, u"E6：4.7 kΩ ∥ 10 kΩ = 3.1973 kΩ（−0.085%）"},
+                               {S::E12, u"E12：4.7 kΩ ∥ 10 kΩ = 3.1973 kΩ（−0.085%）"},
+                               {S::E24, u"E24：4.7 kΩ ∥ 10 kΩ = 3.1973 kΩ（−0.085%）"},
+                               {S::E48, u"E48：3.65 kΩ ∥ 26.1 kΩ = 3.2022 kΩ（+0.068%）"},
+                               {S::E96, u"E96：3.32 kΩ ∥ 88.7 kΩ = 3.2002 kΩ（+0.0068%）"},
+                               {S::E192, u"E192：3.52 kΩ ∥ 35.2 kΩ = 3.2 kΩ（精确）"},
+                           }));
+}
+
+// No pair to give: one greyed entry that says why.
+TEST(PairMenu, OneGreyedReasonWhenNoPairCanBeGiven) {
+  const struct {
+    const char* name;
+    Field field;
+    FieldTexts texts;
+    std::u16string reason;
+  } cases[] = {
+      {"NoVcc", Field::R1, Fields(u"", u"", u"", u"", u"10k", u"", u"3.3"),
+       u"请先填写 VCC 和 VREF"},
+      {"ZeroVref", Field::Vcc, Fields(u"", u"", u"", u"", u"", u"12", u"0"),
+       u"请先填写 VCC 和 VREF"},
+      {"UnreadableVref", Field::Vref, Fields(u"", u"", u"", u"", u"", u"12", u"3V3V"),
+       u"请先填写 VCC 和 VREF"},
+      {"VrefInOhms", Field::R2, Fields(u"", u"", u"", u"", u"", u"12", u"3.3Ω"),
+       u"请先填写 VCC 和 VREF"},
+      {"VccBelowVref", Field::R2, Fields(u"", u"", u"", u"", u"", u"3.3", u"12"),
+       u"VCC ÷ VREF 须大于 1"},
+      {"VccEqualsVref", Field::R1, Fields(u"", u"", u"", u"", u"", u"5", u"5"),
+       u"VCC ÷ VREF 须大于 1"},
+      {"OppositeSigns", Field::Vcc, Fields(u"", u"", u"", u"", u"", u"12", u"-3.3"),
+       u"VCC ÷ VREF 须大于 1"},
+      {"NoResult", Field::R, Fields(u"4k7", u"10k", u"", u"", u"", u"", u""),
+       u"请先在“结果”中填写正数阻值"},
+      {"NegativeResult", Field::R, Fields(u"", u"", u"-3k2", u"", u"", u"", u""),
+       u"请先在“结果”中填写正数阻值"},
+  };
+  for (const auto& c : cases) {
+    const std::optional<PairMenu> menu = PairMenuFor(c.field, c.texts);
+    ASSERT_TRUE(menu) << c.name;
+    EXPECT_EQ(menu->entries, (Entries{{std::nullopt, c.reason}})) << c.name;
+  }
+}
+
+// A series without a pair in range is named, greyed out.
+TEST(PairMenu, SeriesWithoutAPairIsGreyed) {
+  const std::optional<PairMenu> menu =
+      PairMenuFor(Field::R, Fields(u"", u"", u"1T", u"", u"", u"", u""));
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->entries, (Entries{{std::nullopt, u"E6"},
+                                    {std::nullopt, u"E12"},
+                                    {std::nullopt, u"E24"},
+                                    {std::nullopt, u"E48"},
+                                    {std::nullopt, u"E96"},
+                                    {std::nullopt, u"E192"}}));
+}
+
+TEST(PairMenu, NoneOnR1AOrR1B) {
+  EXPECT_FALSE(PairMenuFor(Field::R1A, kDivider));
+  EXPECT_FALSE(PairMenuFor(Field::R1B, Fields(u"4k7", u"10k", u"3k2", u"", u"", u"", u"")));
+}
+
+// The standard values of R1 and R2 say what they do to the divider, of
+// R1A and R1B what they do to 结果.
+TEST(StandardValueMenu, ConsequencesForTheGroup) {
+  const struct {
+    const char* name;
+    Field field;
+    FieldTexts texts;
+    std::vector<StandardValueEntry> section;
+  } cases[] = {
+      {"R1",
+       Field::R1,
+       kDivider,
+       {{S::E24, u"E24：27 kΩ（+2.4%；VREF −1.7%，VCC +1.7%）", true},
+        {S::E96, u"E96：26.1 kΩ（−1%；VREF +0.73%，VCC −0.73%）", true}}},
+      {"R2",
+       Field::R2,
+       Fields(u"", u"", u"", u"24k", u"9000", u"12", u"3.3"),
+       {{S::E24, u"E24：9.1 kΩ（+1.1%；VREF −0.027%，VCC +0.027%）", true},
+        {S::E96, u"E96：9.09 kΩ（+1%；VREF −0.11%，VCC +0.11%）", true}}},
+      {"R1A",
+       Field::R1A,
+       Fields(u"4k7", u"10k", u"3200", u"", u"", u"", u""),
+       {{S::E24, u"E24：4.7 kΩ（精确；结果 −0.085%）", true},
+        {S::E96, u"E96：4.75 kΩ（+1.1%；结果 +0.64%）", true}}},
+      // VREF unknown: nothing to compare the tap with.
+      {"R1WithoutVref",
+       Field::R1,
+       Fields(u"", u"", u"", u"26363.6363636364", u"10k", u"12", u""),
+       {{S::E24, u"E24：27 kΩ（+2.4%）", true}, {S::E96, u"E96：26.1 kΩ（−1%）", true}}},
+      // 结果 is what the pair gives, not a member of it.
+      {"Result",
+       Field::R,
+       Fields(u"4k7", u"10k", u"3197.27891156463", u"", u"", u"", u""),
+       {{S::E24, u"E24：3.3 kΩ（+3.2%）", true}, {S::E96, u"E96：3.16 kΩ（−1.2%）", true}}},
+  };
+  for (const auto& c : cases) {
+    const std::optional<StandardValueMenu> menu = StandardValueMenuFor(c.field, c.texts);
+    ASSERT_TRUE(menu) << c.name;
+    EXPECT_EQ(menu->section, c.section) << c.name;
+  }
+}
+
+TEST(FieldToolTip, StandardValuesGiveTheVolts) {
+  EXPECT_EQ(FieldToolTip(Field::R1, kDivider),
+            std::u16string(FieldDescription(Field::R1)) +
+                u"\n26.3636363636364 kΩ"
+                u"\nE24：27 kΩ → VREF 3.2432 V 或 VCC 12.21 V"
+                u"\nE96：26.1 kΩ → VREF 3.3241 V 或 VCC 11.913 V");
+  EXPECT_EQ(FieldToolTip(Field::R1B, Fields(u"4k7", u"10k", u"3200", u"", u"", u"", u"")),
+            u"10 kΩ\nE24：10 kΩ → 结果 3.1973 kΩ\nE96：10 kΩ → 结果 3.1973 kΩ");
+}
+
+TEST(FieldToolTip, VrefWithVccFixed) {
+  EXPECT_EQ(FieldToolTip(Field::Vref, kE24Pair), std::u16string(FieldDescription(Field::Vref)) +
+                                                     u"\n3.3 V"
+                                                     u"\nR1、R2 与 VCC 给出 VREF 3.2991 V"
+                                                     u"\n±1% 电阻：3.2515–3.3472 V"
+                                                     u"\n±5% 电阻：3.0651–3.5438 V"
+                                                     u"\n分压电流 0.36254 mA"
+                                                     u"\nR1 功耗 3.1544 mW，R2 功耗 1.196 mW"
+                                                     u"\n分压点内阻（R1∥R2）6.5982 kΩ");
+}
+
+TEST(FieldToolTip, VccWithVrefFixed) {
+  EXPECT_EQ(FieldToolTip(Field::Vcc, kE24Pair), std::u16string(FieldDescription(Field::Vcc)) +
+                                                    u"\n12 V"
+                                                    u"\nR1、R2 与 VREF 给出 VCC 12.003 V"
+                                                    u"\n±1% 电阻：11.831–12.179 V"
+                                                    u"\n±5% 电阻：11.174–12.919 V");
+}
+
+// The given voltage is left out when the field already holds it, and the
+// figures need only the other three fields.
+TEST(FieldToolTip, FiguresNeedOnlyTheOtherThree) {
+  const FieldTexts exact = Fields(u"", u"", u"", u"3k", u"1k", u"5", u"1.25");
+  EXPECT_EQ(FieldToolTip(Field::Vcc, exact), std::u16string(FieldDescription(Field::Vcc)) +
+                                                 u"\n5 V"
+                                                 u"\n±1% 电阻：4.9257–5.0758 V"
+                                                 u"\n±5% 电阻：4.6429–5.3947 V");
+  const FieldTexts no_vref = Fields(u"", u"", u"", u"3k", u"1k", u"5", u"");
+  EXPECT_EQ(FieldToolTip(Field::Vref, no_vref), std::u16string(FieldDescription(Field::Vref)) +
+                                                    u"\nR1、R2 与 VCC 给出 VREF 1.25 V"
+                                                    u"\n±1% 电阻：1.2313–1.2688 V"
+                                                    u"\n±5% 电阻：1.1585–1.3462 V"
+                                                    u"\n分压电流 1.25 mA"
+                                                    u"\nR1 功耗 4.6875 mW，R2 功耗 1.5625 mW"
+                                                    u"\n分压点内阻（R1∥R2）750 Ω");
+  // No R2, or an R1 that makes the tap divide by zero: no figures.
+  EXPECT_EQ(FieldToolTip(Field::Vref, Fields(u"", u"", u"", u"3k", u"", u"5", u"")),
+            FieldDescription(Field::Vref));
+  EXPECT_EQ(FieldToolTip(Field::Vref, Fields(u"", u"", u"", u"-1k", u"1k", u"5", u"")),
+            FieldDescription(Field::Vref));
+}
+
+}  // namespace
+}  // namespace rescalc::text
