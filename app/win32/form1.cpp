@@ -239,7 +239,7 @@ void Form1::OnCommand(int id, int code) {
   const Control& spec = specs[*index];
   if (spec.command && code == BN_CLICKED) {
     Click(*spec.command);
-  } else if (spec.field && code == EN_CHANGE) {
+  } else if (spec.field && code == EN_CHANGE && !showing_model_text_) {
     model_.EditFieldText(*spec.field, WindowText(controls_[*index]));
   }
 }
@@ -288,13 +288,11 @@ void Form1::ShowWarning(const std::u16string& message) const noexcept {
 }
 
 void Form1::ShowFieldText(Field field, const std::u16string& text) {
-  // SetWindowTextW raises EN_CHANGE before it returns, and OnCommand hands
-  // the control's text to the model, which replaces the string that `text`
-  // refers to. The control is given a copy of its own, so that nothing
-  // here reads the model's string once the model may have let it go.
-  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): `text` changes during the call
-  const std::u16string shown = text;
-  SetWindowTextW(FieldControl(field), AsWide(shown));
+  // SetWindowTextW raises EN_CHANGE before it returns; the model's own
+  // write is not reported back to it as an edit.
+  showing_model_text_ = true;
+  SetWindowTextW(FieldControl(field), AsWide(text));
+  showing_model_text_ = false;
 }
 
 bool Form1::OnEraseBackground(HDC dc) {

@@ -77,6 +77,7 @@ class Form1 final : public BaseWindow<Form1>, public FieldView {
   FieldTooltips tooltips_;
   std::optional<ComApartment> com_;  // the window thread's, for the accessible names
   int dpi_ = USER_DEFAULT_SCREEN_DPI;
+  bool showing_model_text_ = false;  // in ShowFieldText: EN_CHANGE is the model's own write
 };
 
 }  // namespace rescalc::win32

@@ -1494,6 +1494,45 @@ void TestCalculations(const std::wstring& exe) {
     }
   }
 
+  // The program's own writes reach the fields but are not edits: after
+  // each, what the user types into the fields is what the next
+  // calculation reads, the field just written too.
+  struct WriteThenType {
+    const wchar_t* what;
+    Texts before;
+    Command write;
+    std::array<std::u16string_view, rescalc::kFieldCount> typed;
+    Command button;
+    Texts after;
+  };
+  const std::vector<WriteThenType> writes{
+      {L"clear over empty fields, then typed",
+       {L"", L"", L"", L"", L"", L"", L""},
+       Command::Command3,
+       {u"6", u"3", u"", u"", u"", u"", u""},
+       Command::Command1,
+       {L"6", L"3", L"2", L"", L"", L"", L""}},
+      {L"a result, then typed over",
+       {L"6", L"3", L"", L"", L"", L"", L""},
+       Command::Command1,
+       {u"", u"3", u"4", u"", u"", u"", u""},
+       Command::Command1,
+       {L"-12", L"3", L"4", L"", L"", L"", L""}},
+      {L"clear, then the divider typed",
+       {L"1", L"2", L"3", L"4", L"5", L"6", L"7"},
+       Command::Command3,
+       {u"", u"", u"", u"3", u"1", u"", u"1.25"},
+       Command::Command2,
+       {L"", L"", L"", L"3", L"1", L"5", L"1.25"}},
+  };
+  for (const WriteThenType& c : writes) {
+    app.SetFields(c.before);
+    if (!app.Click(c.write)) continue;
+    Type(app, c.typed);
+    if (!app.Click(c.button)) continue;
+    CheckFields(app, c.after, c.what);
+  }
+
   // Faults: the warning box with the core's message, then every field as it was.
   const std::wstring not_a_number = L"abc1😀";
   const std::vector<FaultCase> faults{
