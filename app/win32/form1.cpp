@@ -82,21 +82,12 @@ LRESULT LabelColours(HDC dc) noexcept {
 }  // namespace
 
 Form1::Form1(HINSTANCE instance)
-    : instance_(instance), platform_(instance), model_(platform_, *this) {}
-
-Form1::~Form1() {
-  if (hwnd_ != nullptr) DestroyWindow(hwnd_);
-  if (font_ != nullptr) DeleteObject(font_);
-}
+    : BaseWindow(instance), platform_(instance), model_(platform_, *this) {}
 
 bool Form1::Create(int show) {
   // The picture is decoded while the window and its controls are made.
   picture_.StartLoading(instance_, IDR_BACKGROUND);
 
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof window_class;
-  window_class.lpfnWndProc = &WindowProc;
-  window_class.hInstance = instance_;
   const auto icon = [this](int metric_x, int metric_y) {
     return static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON,
                                          GetSystemMetrics(metric_x), GetSystemMetrics(metric_y),
@@ -104,20 +95,16 @@ bool Form1::Create(int show) {
   };
   big_icon_ = icon(SM_CXICON, SM_CYICON);
   small_icon_ = icon(SM_CXSMICON, SM_CYSMICON);
-  window_class.hIcon = big_icon_;
-  window_class.hIconSm = small_icon_;
-  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   // The desktop colour, where the picture does not reach.
-  window_class.hbrBackground = SystemColourClassBrush(COLOR_BACKGROUND);
-  window_class.lpszClassName = kFormClassName;
-  if (RegisterClassExW(&window_class) == 0) return false;
+  const WindowClass window_class{kFormClassName, SystemColourClassBrush(COLOR_BACKGROUND),
+                                 big_icon_, small_icon_};
 
   // Created in its place at the system's DPI, with no move before it is
   // shown; should its monitor have another DPI, WM_CREATE places it again.
   dpi_ = SystemDpi();
   const RECT frame = PlacedFrame(dpi_);
   const std::wstring caption = ToWide(text::kProgramName);
-  if (!CreateHandle(kExStyle, kFormClassName, caption.c_str(), kStyle, frame, nullptr, instance_)) {
+  if (!CreateHandle(window_class, kExStyle, caption.c_str(), kStyle, frame, nullptr)) {
     return false;
   }
   ShowWindow(hwnd_, show);
@@ -208,7 +195,7 @@ void Form1::LayOut() {
   std::vector<ControlPlace> places;
   places.reserve(specs.size());
   for (std::size_t i = 0; i < specs.size(); ++i) places.push_back({controls_[i], specs[i].rect});
-  LayOutControls(places, dpi_, font_, IsWindowVisible(hwnd_) != FALSE);
+  PlaceControls(places, IsWindowVisible(hwnd_) != FALSE);
 }
 
 // Nothing in the first frame needs the tooltips or the accessible names

@@ -22,10 +22,9 @@
 
 namespace rescalc::win32 {
 
-class Form1 final : public BaseWindow<Form1>, public FieldView {
+class Form1 final : public BaseWindow, public FieldView {
  public:
   explicit Form1(HINSTANCE instance);
-  ~Form1() override;
 
   // Creates the window and its controls, runs the load handler and shows
   // the window, its first frame complete with the picture. False if the
@@ -65,18 +64,15 @@ class Form1 final : public BaseWindow<Form1>, public FieldView {
   void LayOut();
   [[nodiscard]] HWND FieldControl(Field field) const noexcept;
 
-  HINSTANCE instance_;
   Win32Platform platform_;
   MainWindow model_;
   std::vector<HWND> controls_;  // by place in FormControls()
   HWND focus_ = nullptr;        // the control to focus when Form1 is activated
-  HFONT font_ = nullptr;
   HICON big_icon_ = nullptr;  // the class's and the window's icons
   HICON small_icon_ = nullptr;
   Picture picture_;
   FieldTooltips tooltips_;
   std::optional<ComApartment> com_;  // the window thread's, for the accessible names
-  int dpi_ = USER_DEFAULT_SCREEN_DPI;
   bool showing_model_text_ = false;  // in ShowFieldText: EN_CHANGE is the model's own write
 };
 
