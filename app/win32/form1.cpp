@@ -20,7 +20,7 @@ namespace rescalc::win32 {
 namespace {
 
 // A fixed frame: no sizing border, no maximize box.
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD kExStyle = 0;
 
 // Posted once the first frame is on the screen: the work that nothing on
@@ -72,6 +72,20 @@ RECT PlacedFrame(int dpi) noexcept {
   return {x, y, x + width, y + height};
 }
 
+// A 32-bit bitmap in the program's memory, to compose a frame in (one
+// compatible with the screen may live in the X server under Wine).
+HBITMAP CreateFrameBitmap(int width, int height) noexcept {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+}
+
 // WM_CTLCOLORSTATIC: labels paint their own background over the picture.
 LRESULT LabelColours(HDC dc) noexcept {
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
@@ -107,11 +121,16 @@ bool Form1::Create(int show) {
   if (!CreateHandle(window_class, kExStyle, caption.c_str(), kStyle, frame, nullptr)) {
     return false;
   }
+  ComposeFirstFrame();
   ShowWindow(hwnd_, show);
+  // The first frame shows the controls as they drew themselves into it:
+  // they need not draw again, each a step that could reach the screen.
+  for (const HWND control : controls_) {
+    RedrawWindow(control, nullptr, nullptr,
+                 RDW_VALIDATE | RDW_NOERASE | RDW_NOFRAME | RDW_NOINTERNALPAINT);
+  }
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_UPDATENOW);
   SetFocus(focus_);
-  // The whole first frame, the window (which waits for the picture) and
-  // every control, is painted before anything else is done.
-  RedrawWindow(hwnd_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   PostMessageW(hwnd_, kFirstFrameShown, 0, 0);
   return true;
 }
@@ -128,7 +147,6 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_ACTIVATE: OnActivate(wparam); return 0;
     case WM_COMMAND: OnCommand(LOWORD(wparam), HIWORD(wparam)); return 0;
     case WM_ERASEBKGND: return OnEraseBackground(PointerFrom<HDC>(wparam)) ? 1 : 0;
-    case WM_PAINT: OnPaint(); return 0;
     case WM_NOTIFY:
       // The tooltips ask for a field's text each time they show it.
       if (tooltips_.AnswerTextRequest(*PointerFrom<NMHDR*>(lparam), model_)) return 0;
@@ -201,6 +219,9 @@ void Form1::LayOut() {
 // Nothing in the first frame needs the tooltips or the accessible names
 // (the latter load the accessibility DLL), so they come after it.
 void Form1::OnFirstFrameShown() {
+  if (first_frame_ != nullptr) DeleteObject(first_frame_);
+  first_frame_ = nullptr;
+  SetWindowLongPtrW(hwnd_, GWL_STYLE, GetWindowLongPtrW(hwnd_, GWL_STYLE) | WS_CLIPCHILDREN);
   tooltips_.Create(hwnd_, instance_, controls_);
   if (!com_) com_.emplace(COINIT_APARTMENTTHREADED);
   if (com_->ok()) SetAccessibleNames(*com_, controls_);  // without them the window still works
@@ -283,25 +304,73 @@ void Form1::ShowFieldText(Field field, const std::u16string& text) {
 }
 
 bool Form1::OnEraseBackground(HDC dc) {
-  // The picture covers its own part of the client area (the first erase
-  // waits for its decoding); the brush fills the rest, so nothing is
-  // painted twice.
+  if (first_frame_ == nullptr) {
+    PaintBackground(dc);
+    return true;
+  }
+  // Until the first frame is on the screen, every erase puts it there
+  // whole, the controls with it: the window clips its children only from
+  // then on, and they have no drawing of their own left to do.
+  const HDC source = CreateCompatibleDC(dc);
+  const HGDIOBJ previous = SelectObject(source, first_frame_);
   RECT client{};
   GetClientRect(hwnd_, &client);
-  const int saved = SaveDC(dc);
-  if (picture_.Wait()) ExcludeClipRect(dc, 0, 0, picture_.width(), picture_.height());
-  FillRect(dc, &client, PointerFrom<HBRUSH>(GetClassLongPtrW(hwnd_, GCLP_HBRBACKGROUND)));
-  RestoreDC(dc, saved);
+  BitBlt(dc, 0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
+  SelectObject(source, previous);
+  DeleteDC(source);
   return true;
 }
 
-void Form1::OnPaint() {
-  PAINTSTRUCT paint{};
-  const HDC dc = BeginPaint(hwnd_, &paint);
-  if (dc != nullptr) {
-    if (picture_.Wait()) picture_.Draw(dc, 0, 0);
-    EndPaint(hwnd_, &paint);
+void Form1::PaintBackground(HDC dc) {
+  // The picture covers its own part of the client area (it waits for the
+  // picture's decoding); the brush fills the rest, so nothing is painted
+  // twice.
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  const int saved = SaveDC(dc);
+  if (picture_.Wait()) {
+    picture_.Draw(dc, 0, 0);
+    ExcludeClipRect(dc, 0, 0, picture_.width(), picture_.height());
   }
+  FillRect(dc, &client, PointerFrom<HBRUSH>(GetClassLongPtrW(hwnd_, GCLP_HBRBACKGROUND)));
+  RestoreDC(dc, saved);
+}
+
+void Form1::ComposeFirstFrame() {
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  first_frame_ = CreateFrameBitmap(client.right, client.bottom);
+  const HDC frame = CreateCompatibleDC(nullptr);
+  if (first_frame_ == nullptr || frame == nullptr) {
+    if (frame != nullptr) DeleteDC(frame);
+    return;  // the window is then drawn the usual way, one part at a time
+  }
+  const HGDIOBJ previous = SelectObject(frame, first_frame_);
+  PaintBackground(frame);
+  // Each control prints itself into a bitmap of its own size that holds
+  // the background behind it: the standard controls print at the origin
+  // of the device context whatever its viewport.
+  for (const HWND control : controls_) {
+    RECT place{};
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&place), 2);
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    const HDC print = CreateCompatibleDC(frame);
+    const HBITMAP bits = CreateFrameBitmap(width, height);
+    if (print != nullptr && bits != nullptr) {
+      const HGDIOBJ shown = SelectObject(print, bits);
+      BitBlt(print, 0, 0, width, height, frame, place.left, place.top, SRCCOPY);
+      SendMessageW(control, WM_PRINT, reinterpret_cast<WPARAM>(print),
+                   PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+      BitBlt(frame, place.left, place.top, width, height, print, 0, 0, SRCCOPY);
+      SelectObject(print, shown);
+    }
+    if (bits != nullptr) DeleteObject(bits);
+    if (print != nullptr) DeleteDC(print);
+  }
+  SelectObject(frame, previous);
+  DeleteDC(frame);
 }
 
 void Form1::OnDpiChanged(int dpi, const RECT& suggested) {

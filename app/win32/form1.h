@@ -44,7 +44,8 @@ class Form1 final : public BaseWindow, public FieldView {
   void OnActivate(WPARAM state);
   void OnCommand(int id, int code);
   bool OnEraseBackground(HDC dc);
-  void OnPaint();
+  void PaintBackground(HDC dc);
+  void ComposeFirstFrame();
   void OnDpiChanged(int dpi, const RECT& suggested);
   void OnFirstFrameShown();
   void OnNcDestroy() noexcept override;
@@ -68,9 +69,10 @@ class Form1 final : public BaseWindow, public FieldView {
   MainWindow model_;
   std::vector<HWND> controls_;  // by place in FormControls()
   HWND focus_ = nullptr;        // the control to focus when Form1 is activated
-  HICON big_icon_ = nullptr;  // the class's and the window's icons
+  HICON big_icon_ = nullptr;    // the class's and the window's icons
   HICON small_icon_ = nullptr;
   Picture picture_;
+  HBITMAP first_frame_ = nullptr;
   FieldTooltips tooltips_;
   std::optional<ComApartment> com_;  // the window thread's, for the accessible names
   bool showing_model_text_ = false;  // in ShowFieldText: EN_CHANGE is the model's own write

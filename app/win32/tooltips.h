@@ -31,7 +31,7 @@ class FieldTooltips {
 
  private:
   HWND tooltip_ = nullptr;  // goes with its owner
-  std::wstring text_;  // the last text answered, which the tooltip reads after the answer
+  std::wstring text_;       // the last text answered, which the tooltip reads after the answer
 };
 
 }  // namespace rescalc::win32

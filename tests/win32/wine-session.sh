@@ -6,6 +6,8 @@
 #   wine-session.sh BUILD_DIR start        create the prefix if needed, start Xvfb and wineserver
 #   wine-session.sh BUILD_DIR run CMD...   run CMD (a Windows program and its
 #                                          arguments) under Wine in the session
+#   wine-session.sh BUILD_DIR native CMD...  run CMD (a Linux program) with the
+#                                          session's display and Wine prefix
 #   wine-session.sh BUILD_DIR stop         end wineserver and Xvfb
 #
 # Every wait is bounded. Programs started in the session never hold the
@@ -86,7 +88,7 @@ case $action in
       run_bounded 30 wineserver -p60 || { log "wineserver did not start"; exit 1; }
     fi
     ;;
-  run)
+  run|native)
     xvfb_running "$state" || { log "no session: run '$0 $build start' first"; exit 1; }
     xvfb_use "$state"
     # "winpath:/unix/path" becomes the Windows path (drive Z: is the root).
@@ -98,7 +100,8 @@ case $action in
       fi
       args+=("$arg")
     done
-    run_bounded "${RESCALC_WINE_TIMEOUT:-240}" wine "${args[@]}"
+    [ "$action" = run ] && args=(wine "${args[@]}")
+    run_bounded "${RESCALC_WINE_TIMEOUT:-240}" "${args[@]}"
     ;;
   stop)
     [ -d "$state" ] || exit 0
