@@ -42,6 +42,7 @@
 #include "app/ui_text.h"
 #include "app/version.h"
 #include "app/win32/control_ids.h"
+#include "app/win32/dib_section.h"
 #include "app/win32/resource.h"
 #include "calc/field_value.h"
 #include "calc/solve.h"
@@ -558,15 +559,8 @@ class ClientCapture {
         height_(height),
         screen_(GetDC(nullptr)),
         memory_(CreateCompatibleDC(screen_)) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    bitmap_ = CreateDIBSection(screen_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bitmap_ = win32::CreateDibSection32(width, height, &bits);
     bits_ = static_cast<const DWORD*>(bits);
     SelectObject(memory_, bitmap_);
   }

@@ -43,9 +43,11 @@
 #include <jpeglib.h>
 
 #include "app/form_layout.h"
+#include "bench/resident_memory.h"
 
 namespace {
 
+using rescalc::bench::ResidentKb;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kSettledMs = 500;
@@ -194,15 +196,6 @@ bool SamePixels(const Frame& a, const Frame& b, const Rect& ignored) {
     }
   }
   return true;
-}
-
-long ResidentKb(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-  }
-  return -1;
 }
 
 struct Run {
