@@ -10,6 +10,7 @@
 #include "app/ui_text.h"
 #include "app/win32/accessible_names.h"
 #include "app/win32/control_ids.h"
+#include "app/win32/dib_section.h"
 #include "app/win32/dpi.h"
 #include "app/win32/field_menu.h"
 #include "app/win32/pointer_casts.h"
@@ -70,20 +71,6 @@ RECT PlacedFrame(int dpi) noexcept {
     y = FitAlong(y, height, work.top, work.bottom - work.top);
   }
   return {x, y, x + width, y + height};
-}
-
-// A 32-bit bitmap in the program's memory, to compose a frame in (one
-// compatible with the screen may live in the X server under Wine).
-HBITMAP CreateFrameBitmap(int width, int height) noexcept {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
 }
 
 // WM_CTLCOLORSTATIC: labels paint their own background over the picture.
@@ -154,6 +141,9 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CTLCOLORSTATIC: return LabelColours(PointerFrom<HDC>(wparam));
     case WM_DPICHANGED: OnDpiChanged(HIWORD(wparam), *PointerFrom<const RECT*>(lparam)); return 0;
     case kFirstFrameShown: OnFirstFrameShown(); return 0;
+    case WM_GETOBJECT:
+      NameControlsForAccessibility();
+      return DefWindowProcW(hwnd_, message, wparam, lparam);
     case WM_DESTROY: PostQuitMessage(0); return 0;
     default: return DefWindowProcW(hwnd_, message, wparam, lparam);
   }
@@ -216,14 +206,20 @@ void Form1::LayOut() {
   PlaceControls(places, IsWindowVisible(hwnd_) != FALSE);
 }
 
-// Nothing in the first frame needs the tooltips or the accessible names
-// (the latter load the accessibility DLL), so they come after it.
+// Nothing in the first frame needs the tooltips, so they come after it.
 void Form1::OnFirstFrameShown() {
   if (first_frame_ != nullptr) DeleteObject(first_frame_);
   first_frame_ = nullptr;
   SetWindowLongPtrW(hwnd_, GWL_STYLE, GetWindowLongPtrW(hwnd_, GWL_STYLE) | WS_CLIPCHILDREN);
   tooltips_.Create(hwnd_, instance_, controls_);
-  if (!com_) com_.emplace(COINIT_APARTMENTTHREADED);
+}
+
+// The accessible names load the accessibility DLL and COM: only once a
+// screen reader or another client first asks Form1 or a field for its
+// accessible object (WM_GETOBJECT), which it does before it reads a name.
+void Form1::NameControlsForAccessibility() noexcept {
+  if (com_) return;
+  com_.emplace(COINIT_APARTMENTTHREADED);
   if (com_->ok()) SetAccessibleNames(*com_, controls_);  // without them the window still works
 }
 
@@ -264,6 +260,7 @@ LRESULT CALLBACK Form1::FieldProc(HWND edit, UINT message, WPARAM wparam, LPARAM
         // Not even the warning could be shown; the fields are as they were.
       }
       return 0;
+    case WM_GETOBJECT: PointerFrom<Form1*>(form)->NameControlsForAccessibility(); break;
     case WM_NCDESTROY: RemoveWindowSubclass(edit, &FieldProc, field_index); break;
     default: break;
   }
@@ -339,7 +336,7 @@ void Form1::PaintBackground(HDC dc) {
 void Form1::ComposeFirstFrame() {
   RECT client{};
   GetClientRect(hwnd_, &client);
-  first_frame_ = CreateFrameBitmap(client.right, client.bottom);
+  first_frame_ = CreateDibSection32(client.right, client.bottom);
   const HDC frame = CreateCompatibleDC(nullptr);
   if (first_frame_ == nullptr || frame == nullptr) {
     if (frame != nullptr) DeleteDC(frame);
@@ -357,7 +354,7 @@ void Form1::ComposeFirstFrame() {
     const int width = place.right - place.left;
     const int height = place.bottom - place.top;
     const HDC print = CreateCompatibleDC(frame);
-    const HBITMAP bits = CreateFrameBitmap(width, height);
+    const HBITMAP bits = CreateDibSection32(width, height);
     if (print != nullptr && bits != nullptr) {
       const HGDIOBJ shown = SelectObject(print, bits);
       BitBlt(print, 0, 0, width, height, frame, place.left, place.top, SRCCOPY);

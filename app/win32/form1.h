@@ -48,11 +48,13 @@ class Form1 final : public BaseWindow, public FieldView {
   void ComposeFirstFrame();
   void OnDpiChanged(int dpi, const RECT& suggested);
   void OnFirstFrameShown();
+  void NameControlsForAccessibility() noexcept;
   void OnNcDestroy() noexcept override;
 
   // A field's context menu, opened by WM_CONTEXTMENU at `at`.
   void OnFieldContextMenu(Field field, LPARAM at);
-  // The edit controls' subclass: their context menu is Form1's.
+  // The edit controls' subclass: their context menu is Form1's, and asking
+  // one for its accessible object names the controls.
   static LRESULT CALLBACK FieldProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
                                     UINT_PTR field_index, DWORD_PTR form) noexcept;
 
@@ -74,7 +76,7 @@ class Form1 final : public BaseWindow, public FieldView {
   Picture picture_;
   HBITMAP first_frame_ = nullptr;
   FieldTooltips tooltips_;
-  std::optional<ComApartment> com_;  // the window thread's, for the accessible names
+  std::optional<ComApartment> com_;  // the window thread's, once the accessible names are set
   bool showing_model_text_ = false;  // in ShowFieldText: EN_CHANGE is the model's own write
 };
 
