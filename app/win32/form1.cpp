@@ -211,6 +211,12 @@ void Form1::OnFirstFrameShown() {
   if (first_frame_ != nullptr) DeleteObject(first_frame_);
   first_frame_ = nullptr;
   SetWindowLongPtrW(hwnd_, GWL_STYLE, GetWindowLongPtrW(hwnd_, GWL_STYLE) | WS_CLIPCHILDREN);
+  // A field prints without its frame (the border that the edit control
+  // draws around itself), so the controls now draw themselves once, in
+  // their own order (a label overlaps the field under it by a pixel).
+  for (const HWND control : controls_) {
+    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE);
+  }
   tooltips_.Create(hwnd_, instance_, controls_);
 }
 
