@@ -48,11 +48,6 @@ std::u16string ControlText(int id) {
 
 }  // namespace
 
-AboutWindow::~AboutWindow() {
-  if (hwnd_ != nullptr) DestroyWindow(hwnd_);
-  if (font_ != nullptr) DeleteObject(font_);
-}
-
 void AboutWindow::Show(HWND owner) {
   if (hwnd_ != nullptr) {
     if (IsIconic(hwnd_) != FALSE) ShowWindow(hwnd_, SW_RESTORE);
@@ -60,22 +55,11 @@ void AboutWindow::Show(HWND owner) {
     BringWindowToTop(hwnd_);
     return;
   }
-  static const bool registered = [instance = instance_] {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = &WindowProc;
-    window_class.hInstance = instance;
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    window_class.lpszClassName = kAboutClassName;
-    return RegisterClassExW(&window_class) != 0;
-  }();
-  if (!registered) throw std::runtime_error("cannot register the About window class");
-
   // Created hidden at the owner's DPI, sized, centred over the owner, shown.
   const std::wstring title = ToWide(text::kAboutTitle);
   const RECT unplaced{};  // WM_CREATE sizes it, and it is centred below
-  if (!CreateHandle(kExStyle, kAboutClassName, title.c_str(), kStyle, unplaced, owner, instance_)) {
+  const WindowClass window_class{kAboutClassName, GetSysColorBrush(COLOR_BTNFACE)};
+  if (!CreateHandle(window_class, kExStyle, title.c_str(), kStyle, unplaced, owner)) {
     throw std::runtime_error("cannot create the About window");
   }
   RECT owner_rect{};
@@ -125,7 +109,7 @@ void AboutWindow::LayOut() {
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     places[i] = {GetDlgItem(hwnd_, kControls[i].id), kControls[i].rect};
   }
-  LayOutControls(places, dpi_, font_, true);
+  PlaceControls(places, true);
 }
 
 void AboutWindow::OnCommand(int id) {
@@ -138,11 +122,6 @@ void AboutWindow::OnDpiChanged(int dpi, const RECT& suggested) {
   LayOut();
   SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void AboutWindow::OnNcDestroy() noexcept {
-  if (font_ != nullptr) DeleteObject(font_);
-  font_ = nullptr;
 }
 
 }  // namespace rescalc::win32

@@ -9,10 +9,9 @@
 
 namespace rescalc::win32 {
 
-class AboutWindow final : public BaseWindow<AboutWindow> {
+class AboutWindow final : public BaseWindow {
  public:
-  explicit AboutWindow(HINSTANCE instance) noexcept : instance_(instance) {}
-  ~AboutWindow() override;
+  explicit AboutWindow(HINSTANCE instance) noexcept : BaseWindow(instance) {}
 
   // Opens the window over `owner`, or brings the open one to the front.
   // Throws std::runtime_error if it cannot be created.
@@ -23,12 +22,7 @@ class AboutWindow final : public BaseWindow<AboutWindow> {
   bool OnCreate();
   void OnCommand(int id);
   void OnDpiChanged(int dpi, const RECT& suggested);
-  void OnNcDestroy() noexcept override;
   void LayOut();
-
-  HINSTANCE instance_;
-  HFONT font_ = nullptr;
-  int dpi_ = USER_DEFAULT_SCREEN_DPI;
 };
 
 }  // namespace rescalc::win32

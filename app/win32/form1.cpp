@@ -11,6 +11,7 @@
 #include "app/ui_text.h"
 #include "app/win32/accessible_names.h"
 #include "app/win32/control_ids.h"
+#include "app/win32/dib_section.h"
 #include "app/win32/dpi.h"
 #include "app/win32/field_menu.h"
 #include "app/win32/pointer_casts.h"
@@ -21,7 +22,7 @@ namespace rescalc::win32 {
 namespace {
 
 // A fixed frame: no sizing border, no maximize box.
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD kExStyle = 0;
 
 // Posted once the first frame is on the screen: the work that nothing on
@@ -83,21 +84,12 @@ LRESULT LabelColours(HDC dc) noexcept {
 }  // namespace
 
 Form1::Form1(HINSTANCE instance)
-    : instance_(instance), platform_(instance), model_(platform_, *this) {}
-
-Form1::~Form1() {
-  if (hwnd_ != nullptr) DestroyWindow(hwnd_);
-  if (font_ != nullptr) DeleteObject(font_);
-}
+    : BaseWindow(instance), platform_(instance), model_(platform_, *this) {}
 
 bool Form1::Create(int show) {
   // The picture is decoded while the window and its controls are made.
   picture_.StartLoading(instance_, IDR_BACKGROUND);
 
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof window_class;
-  window_class.lpfnWndProc = &WindowProc;
-  window_class.hInstance = instance_;
   const auto icon = [this](int metric_x, int metric_y) {
     return static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON,
                                          GetSystemMetrics(metric_x), GetSystemMetrics(metric_y),
@@ -105,27 +97,28 @@ bool Form1::Create(int show) {
   };
   big_icon_ = icon(SM_CXICON, SM_CYICON);
   small_icon_ = icon(SM_CXSMICON, SM_CYSMICON);
-  window_class.hIcon = big_icon_;
-  window_class.hIconSm = small_icon_;
-  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   // The desktop colour, where the picture does not reach.
-  window_class.hbrBackground = SystemColourClassBrush(COLOR_BACKGROUND);
-  window_class.lpszClassName = kFormClassName;
-  if (RegisterClassExW(&window_class) == 0) return false;
+  const WindowClass window_class{kFormClassName, SystemColourClassBrush(COLOR_BACKGROUND),
+                                 big_icon_, small_icon_};
 
   // Created in its place at the system's DPI, with no move before it is
   // shown; should its monitor have another DPI, WM_CREATE places it again.
   dpi_ = SystemDpi();
   const RECT frame = PlacedFrame(dpi_);
   const std::wstring caption = ToWide(text::kProgramName);
-  if (!CreateHandle(kExStyle, kFormClassName, caption.c_str(), kStyle, frame, nullptr, instance_)) {
+  if (!CreateHandle(window_class, kExStyle, caption.c_str(), kStyle, frame, nullptr)) {
     return false;
   }
+  ComposeFirstFrame();
   ShowWindow(hwnd_, show);
+  // The first frame shows the controls as they drew themselves into it:
+  // they need not draw again, each a step that could reach the screen.
+  for (const HWND control : controls_) {
+    RedrawWindow(control, nullptr, nullptr,
+                 RDW_VALIDATE | RDW_NOERASE | RDW_NOFRAME | RDW_NOINTERNALPAINT);
+  }
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_UPDATENOW);
   SetFocus(focus_);
-  // The whole first frame, the window (which waits for the picture) and
-  // every control, is painted before anything else is done.
-  RedrawWindow(hwnd_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   PostMessageW(hwnd_, kFirstFrameShown, 0, 0);
   return true;
 }
@@ -142,7 +135,6 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_ACTIVATE: OnActivate(wparam); return 0;
     case WM_COMMAND: OnCommand(LOWORD(wparam), HIWORD(wparam)); return 0;
     case WM_ERASEBKGND: return OnEraseBackground(PointerFrom<HDC>(wparam)) ? 1 : 0;
-    case WM_PAINT: OnPaint(); return 0;
     case WM_NOTIFY:
       // The tooltips ask for a field's text each time they show it.
       if (tooltips_.AnswerTextRequest(*PointerFrom<NMHDR*>(lparam), model_)) return 0;
@@ -150,6 +142,9 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CTLCOLORSTATIC: return LabelColours(PointerFrom<HDC>(wparam));
     case WM_DPICHANGED: OnDpiChanged(HIWORD(wparam), *PointerFrom<const RECT*>(lparam)); return 0;
     case kFirstFrameShown: OnFirstFrameShown(); return 0;
+    case WM_GETOBJECT:
+      NameControlsForAccessibility();
+      return DefWindowProcW(hwnd_, message, wparam, lparam);
     case WM_DESTROY: PostQuitMessage(0); return 0;
     default: return DefWindowProcW(hwnd_, message, wparam, lparam);
   }
@@ -209,14 +204,29 @@ void Form1::LayOut() {
   std::vector<ControlPlace> places;
   places.reserve(specs.size());
   for (std::size_t i = 0; i < specs.size(); ++i) places.push_back({controls_[i], specs[i].rect});
-  LayOutControls(places, dpi_, font_, IsWindowVisible(hwnd_) != FALSE);
+  PlaceControls(places, IsWindowVisible(hwnd_) != FALSE);
 }
 
-// Nothing in the first frame needs the tooltips or the accessible names
-// (the latter load the accessibility DLL), so they come after it.
+// Nothing in the first frame needs the tooltips, so they come after it.
 void Form1::OnFirstFrameShown() {
+  if (first_frame_ != nullptr) DeleteObject(first_frame_);
+  first_frame_ = nullptr;
+  SetWindowLongPtrW(hwnd_, GWL_STYLE, GetWindowLongPtrW(hwnd_, GWL_STYLE) | WS_CLIPCHILDREN);
+  // A field prints without its frame (the border that the edit control
+  // draws around itself), so the controls now draw themselves once, in
+  // their own order (a label overlaps the field under it by a pixel).
+  for (const HWND control : controls_) {
+    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE);
+  }
   tooltips_.Create(hwnd_, instance_, controls_);
-  if (!com_) com_.emplace(COINIT_APARTMENTTHREADED);
+}
+
+// The accessible names load the accessibility DLL and COM: only once a
+// screen reader or another client first asks Form1 or a field for its
+// accessible object (WM_GETOBJECT), which it does before it reads a name.
+void Form1::NameControlsForAccessibility() noexcept {
+  if (com_) return;
+  com_.emplace(COINIT_APARTMENTTHREADED);
   if (com_->ok()) SetAccessibleNames(*com_, controls_);  // without them the window still works
 }
 
@@ -240,7 +250,7 @@ void Form1::OnCommand(int id, int code) {
   const Control& spec = specs[*index];
   if (spec.command && code == BN_CLICKED) {
     Click(*spec.command);
-  } else if (spec.field && code == EN_CHANGE) {
+  } else if (spec.field && code == EN_CHANGE && !showing_model_text_) {
     model_.EditFieldText(*spec.field, WindowText(controls_[*index]));
   }
 }
@@ -257,6 +267,7 @@ LRESULT CALLBACK Form1::FieldProc(HWND edit, UINT message, WPARAM wparam, LPARAM
         // Not even the warning could be shown; the fields are as they were.
       }
       return 0;
+    case WM_GETOBJECT: PointerFrom<Form1*>(form)->NameControlsForAccessibility(); break;
     case WM_NCDESTROY: RemoveWindowSubclass(edit, &FieldProc, field_index); break;
     default: break;
   }
@@ -294,35 +305,81 @@ void Form1::ShowWarning(const std::u16string& message) const noexcept {
 }
 
 void Form1::ShowFieldText(Field field, const std::u16string& text) {
-  // SetWindowTextW raises EN_CHANGE before it returns, and OnCommand hands
-  // the control's text to the model, which replaces the string that `text`
-  // refers to. The control is given a copy of its own, so that nothing
-  // here reads the model's string once the model may have let it go.
-  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): `text` changes during the call
-  const std::u16string shown = text;
-  SetWindowTextW(FieldControl(field), AsWide(shown));
+  // SetWindowTextW raises EN_CHANGE before it returns; the model's own
+  // write is not reported back to it as an edit.
+  showing_model_text_ = true;
+  SetWindowTextW(FieldControl(field), AsWide(text));
+  showing_model_text_ = false;
 }
 
 bool Form1::OnEraseBackground(HDC dc) {
-  // The picture covers its own part of the client area (the first erase
-  // waits for its decoding); the brush fills the rest, so nothing is
-  // painted twice.
+  if (first_frame_ == nullptr) {
+    PaintBackground(dc);
+    return true;
+  }
+  // Until the first frame is on the screen, every erase puts it there
+  // whole, the controls with it: the window clips its children only from
+  // then on, and they have no drawing of their own left to do.
+  const HDC source = CreateCompatibleDC(dc);
+  const HGDIOBJ previous = SelectObject(source, first_frame_);
   RECT client{};
   GetClientRect(hwnd_, &client);
-  const int saved = SaveDC(dc);
-  if (picture_.Wait()) ExcludeClipRect(dc, 0, 0, picture_.width(), picture_.height());
-  FillRect(dc, &client, PointerFrom<HBRUSH>(GetClassLongPtrW(hwnd_, GCLP_HBRBACKGROUND)));
-  RestoreDC(dc, saved);
+  BitBlt(dc, 0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
+  SelectObject(source, previous);
+  DeleteDC(source);
   return true;
 }
 
-void Form1::OnPaint() {
-  PAINTSTRUCT paint{};
-  const HDC dc = BeginPaint(hwnd_, &paint);
-  if (dc != nullptr) {
-    if (picture_.Wait()) picture_.Draw(dc, 0, 0);
-    EndPaint(hwnd_, &paint);
+void Form1::PaintBackground(HDC dc) {
+  // The picture covers its own part of the client area (it waits for the
+  // picture's decoding); the brush fills the rest, so nothing is painted
+  // twice.
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  const int saved = SaveDC(dc);
+  if (picture_.Wait()) {
+    picture_.Draw(dc, 0, 0);
+    ExcludeClipRect(dc, 0, 0, picture_.width(), picture_.height());
   }
+  FillRect(dc, &client, PointerFrom<HBRUSH>(GetClassLongPtrW(hwnd_, GCLP_HBRBACKGROUND)));
+  RestoreDC(dc, saved);
+}
+
+void Form1::ComposeFirstFrame() {
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  first_frame_ = CreateDibSection32(client.right, client.bottom);
+  const HDC frame = CreateCompatibleDC(nullptr);
+  if (first_frame_ == nullptr || frame == nullptr) {
+    if (frame != nullptr) DeleteDC(frame);
+    return;  // the window is then drawn the usual way, one part at a time
+  }
+  const HGDIOBJ previous = SelectObject(frame, first_frame_);
+  PaintBackground(frame);
+  // Each control prints itself into a bitmap of its own size that holds
+  // the background behind it: the standard controls print at the origin
+  // of the device context whatever its viewport.
+  for (const HWND control : controls_) {
+    RECT place{};
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&place), 2);
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    const HDC print = CreateCompatibleDC(frame);
+    const HBITMAP bits = CreateDibSection32(width, height);
+    if (print != nullptr && bits != nullptr) {
+      const HGDIOBJ shown = SelectObject(print, bits);
+      BitBlt(print, 0, 0, width, height, frame, place.left, place.top, SRCCOPY);
+      SendMessageW(control, WM_PRINT, reinterpret_cast<WPARAM>(print),
+                   PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+      BitBlt(frame, place.left, place.top, width, height, print, 0, 0, SRCCOPY);
+      SelectObject(print, shown);
+    }
+    if (bits != nullptr) DeleteObject(bits);
+    if (print != nullptr) DeleteDC(print);
+  }
+  SelectObject(frame, previous);
+  DeleteDC(frame);
 }
 
 void Form1::OnDpiChanged(int dpi, const RECT& suggested) {

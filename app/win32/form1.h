@@ -22,10 +22,9 @@
 
 namespace rescalc::win32 {
 
-class Form1 final : public BaseWindow<Form1>, public FieldView {
+class Form1 final : public BaseWindow, public FieldView {
  public:
   explicit Form1(HINSTANCE instance);
-  ~Form1() override;
 
   // Creates the window and its controls, runs the load handler and shows
   // the window, its first frame complete with the picture. False if the
@@ -45,14 +44,17 @@ class Form1 final : public BaseWindow<Form1>, public FieldView {
   void OnActivate(WPARAM state);
   void OnCommand(int id, int code);
   bool OnEraseBackground(HDC dc);
-  void OnPaint();
+  void PaintBackground(HDC dc);
+  void ComposeFirstFrame();
   void OnDpiChanged(int dpi, const RECT& suggested);
   void OnFirstFrameShown();
+  void NameControlsForAccessibility() noexcept;
   void OnNcDestroy() noexcept override;
 
   // A field's context menu, opened by WM_CONTEXTMENU at `at`.
   void OnFieldContextMenu(Field field, LPARAM at);
-  // The edit controls' subclass: their context menu is Form1's.
+  // The edit controls' subclass: their context menu is Form1's, and asking
+  // one for its accessible object names the controls.
   static LRESULT CALLBACK FieldProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
                                     UINT_PTR field_index, DWORD_PTR form) noexcept;
 
@@ -65,18 +67,17 @@ class Form1 final : public BaseWindow<Form1>, public FieldView {
   void LayOut();
   [[nodiscard]] HWND FieldControl(Field field) const noexcept;
 
-  HINSTANCE instance_;
   Win32Platform platform_;
   MainWindow model_;
   std::vector<HWND> controls_;  // by place in FormControls()
   HWND focus_ = nullptr;        // the control to focus when Form1 is activated
-  HFONT font_ = nullptr;
-  HICON big_icon_ = nullptr;  // the class's and the window's icons
+  HICON big_icon_ = nullptr;    // the class's and the window's icons
   HICON small_icon_ = nullptr;
   Picture picture_;
+  HBITMAP first_frame_ = nullptr;
   FieldTooltips tooltips_;
-  std::optional<ComApartment> com_;  // the window thread's, for the accessible names
-  int dpi_ = USER_DEFAULT_SCREEN_DPI;
+  std::optional<ComApartment> com_;  // the window thread's, once the accessible names are set
+  bool showing_model_text_ = false;  // in ShowFieldText: EN_CHANGE is the model's own write
 };
 
 }  // namespace rescalc::win32

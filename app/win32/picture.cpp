@@ -3,6 +3,7 @@
 #include <wincodec.h>
 
 #include "app/win32/com_apartment.h"
+#include "app/win32/dib_section.h"
 
 namespace rescalc::win32 {
 Picture::~Picture() {
@@ -64,16 +65,10 @@ bool Picture::Decode(const ComApartment& com) noexcept {
     return false;
   }
 
-  // A top-down 32-bit DIB section receives the decoded rows.
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = static_cast<LONG>(columns);
-  info.bmiHeader.biHeight = -static_cast<LONG>(rows);
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  // A DIB section receives the decoded rows.
   void* bits = nullptr;
-  const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HBITMAP bitmap =
+      CreateDibSection32(static_cast<int>(columns), static_cast<int>(rows), &bits);
   if (bitmap == nullptr) return false;
   const UINT stride = columns * 4;
   if (FAILED(converter->CopyPixels(nullptr, stride, stride * rows, static_cast<BYTE*>(bits)))) {

@@ -29,12 +29,9 @@ class FieldTooltips {
   // notification. A field with nothing to say shows no tip.
   bool AnswerTextRequest(NMHDR& header, const MainWindow& model);
 
-  // The tooltip window, or null. It goes with its owner.
-  [[nodiscard]] HWND handle() const noexcept { return tooltip_; }
-
  private:
-  HWND tooltip_ = nullptr;
-  std::wstring text_;  // the last text answered, which the tooltip reads after the answer
+  HWND tooltip_ = nullptr;  // goes with its owner
+  std::wstring text_;       // the last text answered, which the tooltip reads after the answer
 };
 
 }  // namespace rescalc::win32

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "app/win32/dib_section.h"
+
 namespace {
 
 constexpr double kSettledMs = 500;
@@ -107,15 +109,8 @@ class ClientCapture {
  private:
   void Resize(int width, int height) {
     if (bitmap_ != nullptr) DeleteObject(bitmap_);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    bitmap_ = CreateDIBSection(screen_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bitmap_ = rescalc::win32::CreateDibSection32(width, height, &bits);
     bits_ = static_cast<std::uint32_t*>(bits);
     SelectObject(memory_, bitmap_);
     width_ = width;

@@ -42,6 +42,7 @@
 #include "app/ui_text.h"
 #include "app/version.h"
 #include "app/win32/control_ids.h"
+#include "app/win32/dib_section.h"
 #include "app/win32/resource.h"
 #include "calc/field_value.h"
 #include "calc/solve.h"
@@ -558,15 +559,8 @@ class ClientCapture {
         height_(height),
         screen_(GetDC(nullptr)),
         memory_(CreateCompatibleDC(screen_)) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    bitmap_ = CreateDIBSection(screen_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bitmap_ = win32::CreateDibSection32(width, height, &bits);
     bits_ = static_cast<const DWORD*>(bits);
     SelectObject(memory_, bitmap_);
   }
@@ -1526,6 +1520,45 @@ void TestCalculations(const std::wstring& exe) {
       Check(got[i] == c.after[i], std::wstring(c.what) + L": Text" + std::to_wstring(i + 1) +
                                       L" is " + Quote(got[i]) + L", expected " + Quote(c.after[i]));
     }
+  }
+
+  // The program's own writes reach the fields but are not edits: after
+  // each, what the user types into the fields is what the next
+  // calculation reads, the field just written too.
+  struct WriteThenType {
+    const wchar_t* what;
+    Texts before;
+    Command write;
+    std::array<std::u16string_view, rescalc::kFieldCount> typed;
+    Command button;
+    Texts after;
+  };
+  const std::vector<WriteThenType> writes{
+      {L"clear over empty fields, then typed",
+       {L"", L"", L"", L"", L"", L"", L""},
+       Command::Command3,
+       {u"6", u"3", u"", u"", u"", u"", u""},
+       Command::Command1,
+       {L"6", L"3", L"2", L"", L"", L"", L""}},
+      {L"a result, then typed over",
+       {L"6", L"3", L"", L"", L"", L"", L""},
+       Command::Command1,
+       {u"", u"3", u"4", u"", u"", u"", u""},
+       Command::Command1,
+       {L"-12", L"3", L"4", L"", L"", L"", L""}},
+      {L"clear, then the divider typed",
+       {L"1", L"2", L"3", L"4", L"5", L"6", L"7"},
+       Command::Command3,
+       {u"", u"", u"", u"3", u"1", u"", u"1.25"},
+       Command::Command2,
+       {L"", L"", L"", L"3", L"1", L"5", L"1.25"}},
+  };
+  for (const WriteThenType& c : writes) {
+    app.SetFields(c.before);
+    if (!app.Click(c.write)) continue;
+    Type(app, c.typed);
+    if (!app.Click(c.button)) continue;
+    CheckFields(app, c.after, c.what);
   }
 
   // Faults: the warning box with the core's message, then every field as it was.

@@ -6,6 +6,8 @@
 #   wine-session.sh BUILD_DIR start        create the prefix if needed, start Xvfb and wineserver
 #   wine-session.sh BUILD_DIR run CMD...   run CMD (a Windows program and its
 #                                          arguments) under Wine in the session
+#   wine-session.sh BUILD_DIR native CMD...  run CMD (a Linux program) with the
+#                                          session's display and Wine prefix
 #   wine-session.sh BUILD_DIR stop         end wineserver and Xvfb
 #
 # Every wait is bounded. Programs started in the session never hold the
@@ -27,30 +29,8 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINESERVER WINELOADER
 
 log() { printf 'wine-session: %s\n' "$*" >&2; }
-
-xvfb_running() {
-  [ -s "$state/xvfb.pid" ] && kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null && [ -s "$state/display" ]
-}
-
-start_xvfb() {
-  rm -f "$state/display" "$state/xvfb.pid"
-  # Xvfb picks a free display and writes its number to fd 3.
-  setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
-    </dev/null >"$state/xvfb.log" 2>&1 3>"$state/display" &
-  echo $! >"$state/xvfb.pid"
-  for _ in $(seq 100); do
-    [ -s "$state/display" ] && return 0
-    kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null || break
-    sleep 0.1
-  done
-  log "Xvfb did not start:"; cat "$state/xvfb.log" >&2
-  return 1
-}
-
-use_display() {
-  DISPLAY=":$(head -n1 "$state/display" | tr -dc 0-9)"
-  export DISPLAY
-}
+# shellcheck source=../../tools/lib/xvfb.sh
+source "$(dirname "$0")/../../tools/lib/xvfb.sh"
 
 # Runs a Wine command with a time limit, its output through a file.
 run_bounded() {
@@ -67,8 +47,8 @@ run_bounded() {
 case $action in
   start)
     mkdir -p "$state"
-    xvfb_running || start_xvfb || exit 1
-    use_display
+    xvfb_running "$state" || xvfb_start "$state" || exit 1
+    xvfb_use "$state"
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
       log "creating the Wine prefix (first run takes a while)"
       run_bounded 600 wineboot -i || { log "wineboot failed"; exit 1; }
@@ -108,9 +88,9 @@ case $action in
       run_bounded 30 wineserver -p60 || { log "wineserver did not start"; exit 1; }
     fi
     ;;
-  run)
-    xvfb_running || { log "no session: run '$0 $build start' first"; exit 1; }
-    use_display
+  run|native)
+    xvfb_running "$state" || { log "no session: run '$0 $build start' first"; exit 1; }
+    xvfb_use "$state"
     # "winpath:/unix/path" becomes the Windows path (drive Z: is the root).
     args=()
     for arg in "$@"; do
@@ -120,18 +100,13 @@ case $action in
       fi
       args+=("$arg")
     done
-    run_bounded "${RESCALC_WINE_TIMEOUT:-240}" wine "${args[@]}"
+    [ "$action" = run ] && args=(wine "${args[@]}")
+    run_bounded "${RESCALC_WINE_TIMEOUT:-240}" "${args[@]}"
     ;;
   stop)
     [ -d "$state" ] || exit 0
     run_bounded 30 wineserver -k
-    if [ -s "$state/xvfb.pid" ]; then
-      pid=$(cat "$state/xvfb.pid")
-      kill "$pid" 2>/dev/null
-      for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-      kill -9 "$pid" 2>/dev/null
-    fi
-    rm -f "$state/xvfb.pid" "$state/display"
+    xvfb_stop "$state"
     exit 0
     ;;
   *)
