@@ -95,6 +95,24 @@ INSTANTIATE_TEST_SUITE_P(
         // VCC and VREF both unknown: VCC alone is solved, as 0.
         ClickCase{"DividerVccBeforeVref", Command::Command2, {u"", u"", u"", u"3", u"1", u"", u""},
                   Field::Text6, u"0"},
+        // Two and three unknowns: the first in the group's order is the
+        // one field written.
+        ClickCase{"ParallelR1ABeforeResult", Command::Command1, {u"", u"3", u""}, Field::Text1,
+                  u"0"},
+        ClickCase{"ParallelR1BBeforeResult", Command::Command1, {u"6", u"", u""}, Field::Text2,
+                  u"0"},
+        ClickCase{"DividerVccBeforeR1", Command::Command2, {u"", u"", u"", u"", u"3", u"", u"1.25"},
+                  Field::Text6, u"1.25"},
+        ClickCase{"DividerVrefBeforeR1", Command::Command2, {u"", u"", u"", u"", u"1", u"5", u""},
+                  Field::Text7, u"5"},
+        ClickCase{"DividerR1BeforeR2", Command::Command2, {u"", u"", u"", u"", u"", u"5", u"1.25"},
+                  Field::Text4, u"0"},
+        ClickCase{"DividerVccBeforeVrefAndR1", Command::Command2,
+                  {u"", u"", u"", u"", u"3", u"", u""}, Field::Text6, u"0"},
+        // R1 as r2 x vcc / vref - r2: the quotient first would give
+        // 99.9999999999998.
+        ClickCase{"DividerR1ProductBeforeQuotient", Command::Command2,
+                  {u"", u"", u"", u"", u"1k", u"3.3", u"3"}, Field::Text4, u"100"},
         // Inexact results, written to 15 digits.
         ClickCase{"DividerVrefInexact", Command::Command2, {u"", u"", u"", u"1", u"5", u"7", u""},
                   Field::Text7, u"5.83333333333333"},
