@@ -143,8 +143,8 @@ QStringList Lines(const QString& path) {
 
 constexpr QByteArrayView kRecordingCalculator = "#!/bin/sh\necho \"${0##*/}\" >> \"${0%/*}/ran\"\n";
 
-// A menu entry's text without its access key and shortcut: "撤销(&U)\tCtrl+Z"
-// becomes "撤销".
+// A menu entry's text without its access key and shortcut: "撤消(&U)\tCtrl+Z"
+// becomes "撤消".
 QString PlainText(const QAction& action) {
   QString text = action.text().section(u'\t', 0, 0);
   text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));
