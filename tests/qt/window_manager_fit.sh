@@ -12,10 +12,13 @@ starts=${2:-30}
 
 work=$(mktemp -d)
 xvfb_pid= wm_pid= app_pid=
+# A process may be gone already: its kill fails, and under set -e that must
+# not end the clean-up before Xvfb is stopped.
 cleanup() {
-  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null || true; fi
-  if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; fi
+  for pid in $app_pid $wm_pid $xvfb_pid; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -45,6 +48,11 @@ corner() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
                            END {print x, y}'
 }
+
+# In the sanitizer build: libxkbcommon-x11 hands strndup a name that is
+# not NUL-terminated, which strict_string_checks reports as an overflow
+# on every start under xcb.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0
 
 failed=0
 for start in $(seq "$starts"); do
