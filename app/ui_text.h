@@ -73,7 +73,7 @@ inline constexpr std::u16string_view kFigureSource = u"分压点内阻（R1∥R2
 
 // The standard edit commands of a field's context menu, for a front-end
 // that builds the menu itself; "&" marks the access key.
-inline constexpr std::u16string_view kUndoCaption = u"撤销(&U)";
+inline constexpr std::u16string_view kUndoCaption = u"撤消(&U)";
 inline constexpr std::u16string_view kCutCaption = u"剪切(&T)";
 inline constexpr std::u16string_view kCopyCaption = u"复制(&C)";
 inline constexpr std::u16string_view kPasteCaption = u"粘贴(&P)";

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/form_layout.h"
+#include "tests/layout_pixels.h"
 
 namespace rescalc {
 namespace {
@@ -71,6 +73,30 @@ TEST(FormLayout, FieldsStartWithTheirNames) {
     const Control& text = ControlFor(field);
     EXPECT_EQ(std::string(text.caption.begin(), text.caption.end()), text.name);
   }
+}
+
+// At 96 DPI every control sits at its literal pixel rectangle; every
+// control of the layout has one.
+TEST(FormLayout, PixelsAt96Dpi) {
+  std::set<std::string_view> placed;
+  for (const layout_pixels::PixelRect& expected : layout_pixels::kControls) {
+    const auto found = std::find_if(FormControls().begin(), FormControls().end(),
+                                    [&](const Control& c) { return c.name == expected.name; });
+    ASSERT_NE(found, FormControls().end()) << expected.name;
+    const TwipsRect& rect = found->rect;
+    EXPECT_EQ(TwipsToPixels(rect.left, 96), expected.x) << expected.name;
+    EXPECT_EQ(TwipsToPixels(rect.top, 96), expected.y) << expected.name;
+    EXPECT_EQ(TwipsToPixels(rect.width, 96), expected.width) << expected.name;
+    EXPECT_EQ(TwipsToPixels(rect.height, 96), expected.height) << expected.name;
+    placed.insert(expected.name);
+  }
+  for (const Control& control : FormControls()) {
+    EXPECT_TRUE(placed.contains(control.name)) << control.name << " has no pixel rectangle";
+  }
+  EXPECT_EQ(TwipsToPixels(kClientWidthTwips, 96), layout_pixels::kClientWidth);
+  EXPECT_EQ(TwipsToPixels(kClientHeightTwips, 96), layout_pixels::kClientHeight);
+  EXPECT_EQ(TwipsToPixels(kFormLeftTwips, 96), layout_pixels::kFormLeft);
+  EXPECT_EQ(TwipsToPixels(kFormTopTwips, 96), layout_pixels::kFormTop);
 }
 
 TEST(TwipsToPixels, RoundsToNearest) {

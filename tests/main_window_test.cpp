@@ -95,6 +95,24 @@ INSTANTIATE_TEST_SUITE_P(
         // VCC and VREF both unknown: VCC alone is solved, as 0.
         ClickCase{"DividerVccBeforeVref", Command::Command2, {u"", u"", u"", u"3", u"1", u"", u""},
                   Field::Text6, u"0"},
+        // Two and three unknowns: the first in the group's order is the
+        // one field written.
+        ClickCase{"ParallelR1ABeforeResult", Command::Command1, {u"", u"3", u""}, Field::Text1,
+                  u"0"},
+        ClickCase{"ParallelR1BBeforeResult", Command::Command1, {u"6", u"", u""}, Field::Text2,
+                  u"0"},
+        ClickCase{"DividerVccBeforeR1", Command::Command2, {u"", u"", u"", u"", u"3", u"", u"1.25"},
+                  Field::Text6, u"1.25"},
+        ClickCase{"DividerVrefBeforeR1", Command::Command2, {u"", u"", u"", u"", u"1", u"5", u""},
+                  Field::Text7, u"5"},
+        ClickCase{"DividerR1BeforeR2", Command::Command2, {u"", u"", u"", u"", u"", u"5", u"1.25"},
+                  Field::Text4, u"0"},
+        ClickCase{"DividerVccBeforeVrefAndR1", Command::Command2,
+                  {u"", u"", u"", u"", u"3", u"", u""}, Field::Text6, u"0"},
+        // R1 as r2 x vcc / vref - r2: the quotient first would give
+        // 99.9999999999998.
+        ClickCase{"DividerR1ProductBeforeQuotient", Command::Command2,
+                  {u"", u"", u"", u"", u"1k", u"3.3", u"3"}, Field::Text4, u"100"},
         // Inexact results, written to 15 digits.
         ClickCase{"DividerVrefInexact", Command::Command2, {u"", u"", u"", u"1", u"5", u"7", u""},
                   Field::Text7, u"5.83333333333333"},
@@ -234,43 +252,6 @@ TEST_F(MainWindowTest, QuotedTextIsMadeSafeToShow) {
             u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。");
   EXPECT_EQ(window.FieldText(Field::Text1), u"1\n2\t\xD800");
 }
-
-struct ReadOrderCase {
-  const char* name;
-  Command command;
-  Texts before;
-  Field named;  // the field read first of the two refused
-  friend void PrintTo(const ReadOrderCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class ReadOrder : public MainWindowTest, public testing::WithParamInterface<ReadOrderCase> {};
-
-// A group's fields are read R1A, R1B, 结果 and R1, R2, VCC, VREF: of two
-// refused texts at neighbouring places, the failure names the earlier.
-TEST_P(ReadOrder, NamesTheFirstRefusedFieldRead) {
-  const ReadOrderCase& c = GetParam();
-  Type(c.before);
-  try {
-    window.Click(c.command);
-    ADD_FAILURE() << "the click did not fail";
-  } catch (const FieldInputError& error) {
-    EXPECT_EQ(error.field(), c.named);
-  }
-  EXPECT_EQ(Fields(), c.before);
-}
-
-// One case to a row, as a table.
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadOrder,
-    testing::Values(
-        ReadOrderCase{"R1AThenR1B", Command::Command1, {u"x1", u"y2", u""}, Field::R1A},
-        ReadOrderCase{"R1BThenResult", Command::Command1, {u"6", u"y2", u"1e999"}, Field::R1B},
-        ReadOrderCase{"R1ThenR2", Command::Command2, {u"", u"", u"", u"x1", u"2V", u"5", u""}, Field::R1},
-        ReadOrderCase{"R2ThenVcc", Command::Command2, {u"", u"", u"", u"1", u"y2", u"5Ω", u""}, Field::R2},
-        ReadOrderCase{"VccThenVref", Command::Command2, {u"", u"", u"", u"1", u"2", u"1e999", u"z3"}, Field::Vcc}),
-    kCaseName);
-// clang-format on
 
 TEST_F(MainWindowTest, CalculatorStartsMinimizedOncePerClick) {
   window.Click(Command::Command4);

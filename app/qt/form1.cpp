@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 #include <exception>
 #include <iterator>
@@ -44,6 +45,12 @@ QRect PixelRect(const TwipsRect& rect) {
 
 // Where the layout puts the client area's top-left corner.
 QPoint LayoutPlace() { return {Px(kFormLeftTwips), Px(kFormTopTwips)}; }
+
+// How often, and for how long, a shown window watches its frame: openbox
+// had set the frame's extents 50 ms after the window appeared, so 2 s
+// leaves ample room on a loaded machine.
+constexpr int kFrameCheckMs = 20;
+constexpr int kFrameChecks = 100;
 
 }  // namespace
 
@@ -117,6 +124,12 @@ Form1::Form1(Platform& platform, QWidget* parent)
     control->setGeometry(PixelRect(spec->rect));
   }
   fieldEdit(Field::Text1)->setFocus();
+
+  frame_watch_.setInterval(kFrameCheckMs);
+  connect(&frame_watch_, &QTimer::timeout, this, [this] {
+    FitToFrame();
+    if (--frame_checks_left_ <= 0) frame_watch_.stop();
+  });
 }
 
 void Form1::DescribeField(Field field, QLineEdit& edit) {
@@ -194,15 +207,14 @@ void Form1::ShowFieldToolTip(Field field, QHelpEvent& event) {
   QToolTip::showText(event.globalPos(), ToQString(tip), fieldEdit(field));
 }
 
-void Form1::KeepOnScreen() {
+void Form1::KeepOnScreen(const QMargins& frame) {
   // The screen the layout's place lies on, or the window's own.
   const QScreen* target = QGuiApplication::screenAt(LayoutPlace());
   if (target == nullptr) target = screen();
   if (target == nullptr) return;
-  // The frame's offset from the client area, as far as it is known yet.
-  const QPoint border = geometry().topLeft() - frameGeometry().topLeft();
+  const QPoint border(frame.left(), frame.top());
   const QPoint frame_place =
-      FitOnScreen(frameGeometry().size(), LayoutPlace() - border, target->availableGeometry());
+      FitOnScreen(size().grownBy(frame), LayoutPlace() - border, target->availableGeometry());
   const QPoint client = frame_place + border;
   if (client != geometry().topLeft()) setGeometry(QRect(client, size()));
 }
@@ -215,9 +227,33 @@ void Form1::ShowFieldText(Field field, const std::u16string& text) {
   edit->setCursorPosition(0);
 }
 
+void Form1::FitToFrame() {
+  if (windowHandle() == nullptr) return;
+  // While the window is being framed Qt may work the margins out from a
+  // half-done frame: 1 start in 60 under openbox gave (0, 0, -474, -382).
+  // Only a whole frame counts, and each new one is fitted once.
+  const QMargins frame = windowHandle()->frameMargins();
+  const bool whole = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 &&
+                     frame.bottom() >= 0 && !frame.isNull();
+  if (!whole || frame == fitted_frame_) return;
+  fitted_frame_ = frame;
+  KeepOnScreen(frame);
+}
+
 void Form1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!event->spontaneous() && !fitted_with_frame_) KeepOnScreen();
+  if (!event->spontaneous() && fitted_frame_.isNull()) {
+    // With the frame if Qt knows it already, else as if it had none.
+    FitToFrame();
+    if (fitted_frame_.isNull()) KeepOnScreen(QMargins());
+    // A window manager frames the window after it is shown, and one that
+    // frames it without moving it sends no move event: under openbox at
+    // scale 2, 2 of 30 starts left the title bar above the screen for
+    // good. Qt tells no event when the frame becomes known, so look for
+    // it for a while.
+    frame_checks_left_ = kFrameChecks;
+    frame_watch_.start();
+  }
   // The load handler runs once, before the window first appears.
   if (!loaded_) {
     loaded_ = true;
@@ -227,12 +263,9 @@ void Form1::showEvent(QShowEvent* event) {
 
 void Form1::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  // The window manager frames the window after it is shown: once, fit it
-  // again with the frame's real size. Later moves are the user's own.
-  if (!fitted_with_frame_ && isVisible() && frameGeometry() != geometry()) {
-    fitted_with_frame_ = true;
-    KeepOnScreen();
-  }
+  // The window manager frames the window after it is shown: fit it again
+  // with the frame's real size. Later moves are the user's own.
+  if (frame_watch_.isActive()) FitToFrame();
 }
 
 void Form1::paintEvent(QPaintEvent* event) {

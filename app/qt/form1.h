@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QImage>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -58,8 +60,12 @@ class Form1 final : public QWidget, public FieldView {
   template <class Call>
   void Run(Call&& call) noexcept;
 
-  // Moves the window, frame and all, onto its screen's available area.
-  void KeepOnScreen();
+  // Moves the window, with a frame of `frame` around it, onto its
+  // screen's available area.
+  void KeepOnScreen(const QMargins& frame);
+  // Fits the window again whenever the window manager tells a new frame
+  // size, while the frame is watched for after the window is shown.
+  void FitToFrame();
   // What a divider field's quantity is, as its accessible description;
   // its tooltip is built when shown (ShowFieldToolTip).
   static void DescribeField(Field field, QLineEdit& edit);
@@ -81,9 +87,12 @@ class Form1 final : public QWidget, public FieldView {
   std::array<QPushButton*, kCommandCount> buttons_{};
   QImage picture_;
   bool loaded_ = false;
-  // Whether the window was fitted onto the screen with its frame's real
-  // size, which the window manager tells only once it has framed it.
-  bool fitted_with_frame_ = false;
+  // The frame the window was last fitted with, null until the window
+  // manager has framed it.
+  QMargins fitted_frame_;
+  // Watches the frame for a while after the window is first shown.
+  QTimer frame_watch_;
+  int frame_checks_left_ = 0;
 };
 
 }  // namespace rescalc

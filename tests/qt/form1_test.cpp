@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QTranslator>
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <limits>
@@ -42,6 +43,7 @@
 #include "app/version.h"
 #include "tests/end_to_end_cases.h"
 #include "tests/fake_desktop.h"
+#include "tests/layout_pixels.h"
 
 using namespace rescalc;
 
@@ -141,8 +143,8 @@ QStringList Lines(const QString& path) {
 
 constexpr QByteArrayView kRecordingCalculator = "#!/bin/sh\necho \"${0##*/}\" >> \"${0%/*}/ran\"\n";
 
-// A menu entry's text without its access key and shortcut: "撤销(&U)\tCtrl+Z"
-// becomes "撤销".
+// A menu entry's text without its access key and shortcut: "撤消(&U)\tCtrl+Z"
+// becomes "撤消".
 QString PlainText(const QAction& action) {
   QString text = action.text().section(u'\t', 0, 0);
   text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));
@@ -384,7 +386,11 @@ class Form1Test : public QObject {
     const Control& spec = FormControls()[std::size_t(index)];
     auto* control = form_->findChild<QWidget*>(Name(spec.name), Qt::FindDirectChildrenOnly);
     QVERIFY(control);
-    QCOMPARE(control->geometry(), Pixels(spec.rect));
+    const auto pixels = std::find_if(layout_pixels::kControls.begin(),
+                                     layout_pixels::kControls.end(),
+                                     [&](const auto& row) { return row.name == spec.name; });
+    QVERIFY(pixels != layout_pixels::kControls.end());
+    QCOMPARE(control->geometry(), QRect(pixels->x, pixels->y, pixels->width, pixels->height));
     QCOMPARE(control->accessibleName(), ToQString(spec.accessible_name));
 
     // The tab place is the control's position in the focus chain.

@@ -987,7 +987,7 @@ struct EditState {
 };
 
 std::vector<ExpectedItem> EditCommands(const EditState& state) {
-  return {{0, L"撤销(&U)", state.can_undo},
+  return {{0, L"撤消(&U)", state.can_undo},
           {0, L"", false},
           {0, L"剪切(&T)", state.selection},
           {0, L"复制(&C)", state.selection},
