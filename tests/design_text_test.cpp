@@ -217,5 +217,43 @@ TEST(FieldToolTip, FiguresNeedOnlyTheOtherThree) {
             FieldDescription(Field::Vref));
 }
 
+// The given voltage is left out when the field holds it as a calculation
+// would write it, though the double it reads as is another.
+TEST(FieldToolTip, GivenVoltageLeftOutWhenTheFieldHoldsIt) {
+  const struct {
+    const char* name;
+    Field field;
+    FieldTexts texts;
+    std::u16string lines;  // after the field's description
+  } cases[] = {
+      {"VrefHoldsTheTap", Field::Vref, Fields(u"", u"", u"", u"3k", u"1k", u"5", u"1.25"),
+       u"\n1.25 V"
+       u"\n±1% 电阻：1.2313–1.2688 V"
+       u"\n±5% 电阻：1.1585–1.3462 V"
+       u"\n分压电流 1.25 mA"
+       u"\nR1 功耗 4.6875 mW，R2 功耗 1.5625 mW"
+       u"\n分压点内阻（R1∥R2）750 Ω"},
+      // The tap is 3.2990936555891239 V, written 3.29909365558912.
+      {"VrefHoldsTheTapAsWritten", Field::Vref,
+       Fields(u"", u"", u"", u"24k", u"9k1", u"12", u"3.29909365558912"),
+       u"\n3.29909365558912 V"
+       u"\n±1% 电阻：3.2515–3.3472 V"
+       u"\n±5% 电阻：3.0651–3.5438 V"
+       u"\n分压电流 0.36254 mA"
+       u"\nR1 功耗 3.1544 mW，R2 功耗 1.196 mW"
+       u"\n分压点内阻（R1∥R2）6.5982 kΩ"},
+      // The supply is 12.003296703296703 V, written 12.0032967032967.
+      {"VccHoldsTheSupplyAsWritten", Field::Vcc,
+       Fields(u"", u"", u"", u"24k", u"9k1", u"12.0032967032967", u"3.3"),
+       u"\n12.0032967032967 V"
+       u"\n±1% 电阻：11.831–12.179 V"
+       u"\n±5% 电阻：11.174–12.919 V"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FieldToolTip(c.field, c.texts), std::u16string(FieldDescription(c.field)) + c.lines)
+        << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace rescalc::text

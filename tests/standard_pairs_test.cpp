@@ -67,6 +67,16 @@ INSTANTIATE_TEST_SUITE_P(
         DividerPairCase{"ExactPairsTie", 5, 1.25, 10e3, S::E24, 30000, 10000, 1.25, 0},
         DividerPairCase{"E96Anchor4k7", 24, 2.5, 4700, S::E96, 118000, 13700,
                         2.4965831435079724, -0.0013667425968110435},
+        // Halving: every R1 = R2 pair is exact. The anchor lies as far from
+        // 3.3 kΩ as from 4.7 kΩ by ratio (4700 ÷ anchor and anchor ÷ 3300
+        // are the same double), so the smaller R1 decides.
+        DividerPairCase{"TieToTheSmallerR1", 2, 1, 3938.2737335030433, S::E6, 3300, 3300, 1, 0},
+        // Nearer 3.3 kΩ by difference, nearer 4.7 kΩ by ratio: the ratio counts.
+        DividerPairCase{"NearerByRatioNotByDifference", 2, 1, 3960, S::E6, 4700, 4700, 1, 0},
+        // For R2 3.3 kΩ, R1 would be 38.94 kΩ: 33 kΩ is nearer by ratio,
+        // yet 47 kΩ gives the better tap, and the best of all pairs.
+        DividerPairCase{"R1TheFartherOfItsBracket", 12.8, 1, 10e3, S::E6, 47000, 3300,
+                        0.83976143141153092, -0.16023856858846908},
         DividerPairCase{"NegativeRails", -12, -3.3, 10e3, S::E24, 24000, 9100,
                         -3.2990936555891239, -0.00027464982147754313},
         // anchor ÷ √10 is exactly 4.7 kΩ, which is in the window…
@@ -178,6 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                          0.3300043453070684, 1.3167597176931597e-05},
         // R1A may be twice the resistance: two equal resistors.
         ParallelPairCase{"TwiceTheResistance", 500, S::E6, 1000, 1000, 500, 0},
+        // 1 kΩ ∥ 1.5 kΩ and 1.2 kΩ ∥ 1.2 kΩ are both exactly 600 Ω.
+        ParallelPairCase{"TieToTheSmallerR1A", 600, S::E12, 1000, 1500, 600, 0},
         // R1A may not be the resistance itself (R1B would be infinite).
         ParallelPairCase{"ResistanceIsStandard", 1000, S::E6, 1500, 3300, 1031.25, 0.03125},
         ParallelPairCase{"LargestValues", 5e11, S::E6, 1e12, 1e12, 5e11, 0},
