@@ -31,10 +31,10 @@ bool Picture::Wait() noexcept {
 DWORD WINAPI Picture::DecodeOnWorker(void* picture) noexcept {
   auto* const self = static_cast<Picture*>(picture);
   const ComApartment com(COINIT_MULTITHREADED);
-  return com.ok() && self->Decode(com) ? 0 : 1;
+  return com.ok() && self->Decode() ? 0 : 1;
 }
 
-bool Picture::Decode(const ComApartment& com) noexcept {
+bool Picture::Decode() noexcept {
   const HRSRC resource = FindResourceW(instance_, MAKEINTRESOURCEW(resource_id_), RT_RCDATA);
   if (resource == nullptr) return false;
   const HGLOBAL loaded = LoadResource(instance_, resource);
@@ -42,6 +42,9 @@ bool Picture::Decode(const ComApartment& com) noexcept {
   void* const data = loaded != nullptr ? LockResource(loaded) : nullptr;
   if (data == nullptr || size == 0) return false;
 
+  // Declared first, so that the decoder's objects are released before it
+  // unloads the decoder.
+  const InProcessServer codecs(L"windowscodecs.dll");
   ComRef<IWICImagingFactory> factory;
   ComRef<IWICStream> stream;
   ComRef<IWICBitmapDecoder> decoder;
@@ -49,8 +52,8 @@ bool Picture::Decode(const ComApartment& com) noexcept {
   ComRef<IWICFormatConverter> converter;
   UINT columns = 0;
   UINT rows = 0;
-  if (FAILED(com.CreateInstance(CLSID_WICImagingFactory, IID_IWICImagingFactory,
-                                reinterpret_cast<void**>(factory.Out()))) ||
+  if (FAILED(codecs.CreateInstance(CLSID_WICImagingFactory, IID_IWICImagingFactory,
+                                   reinterpret_cast<void**>(factory.Out()))) ||
       FAILED(factory->CreateStream(stream.Out())) ||
       FAILED(stream->InitializeFromMemory(static_cast<BYTE*>(data), size)) ||
       FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,

@@ -4,14 +4,13 @@
 // memory by the Windows Imaging Component and drawn at its pixel size.
 // Decoding runs on a worker thread with its own COM apartment, started
 // before the window and its controls are created, so that the two overlap;
-// the window's first paint waits for the picture, so that the first frame
-// on the screen already holds it.
+// the decoder is unloaded as soon as the picture is in the program's own
+// bitmap. The window's first paint waits for the picture, so that the
+// first frame on the screen already holds it.
 
 #include <windows.h>
 
 namespace rescalc::win32 {
-
-class ComApartment;
 
 class Picture {
  public:
@@ -37,7 +36,7 @@ class Picture {
 
  private:
   static DWORD WINAPI DecodeOnWorker(void* picture) noexcept;
-  bool Decode(const ComApartment& com) noexcept;
+  bool Decode() noexcept;
 
   HINSTANCE instance_ = nullptr;
   int resource_id_ = 0;
