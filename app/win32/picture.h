@@ -12,6 +12,8 @@
 
 namespace rescalc::win32 {
 
+class InProcessServer;
+
 class Picture {
  public:
   Picture() = default;
@@ -36,12 +38,16 @@ class Picture {
 
  private:
   static DWORD WINAPI DecodeOnWorker(void* picture) noexcept;
-  bool Decode() noexcept;
+  // Joins the worker, once it has also unloaded the decoder.
+  void Join() noexcept;
+  bool Decode(const InProcessServer& codecs) noexcept;
 
   HINSTANCE instance_ = nullptr;
   int resource_id_ = 0;
   HANDLE worker_ = nullptr;
-  // Written by the worker, read only once Wait() has joined it.
+  HANDLE decoded_ = nullptr;  // set by the worker once the bitmap is made
+  bool waiting_ = false;      // until Wait() has seen decoded_ set
+  // Written by the worker, read only once Wait() has seen decoded_ set.
   HBITMAP bitmap_ = nullptr;
   int width_ = 0;
   int height_ = 0;
