@@ -14,13 +14,13 @@ Fn Function(HMODULE module, const char* name) noexcept {
   return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
-// ole32.dll from the system directory, never from anywhere else.
-HMODULE LoadOle32() noexcept {
+// A DLL from the system directory, never from anywhere else.
+HMODULE LoadSystemLibrary(const wchar_t* name) noexcept {
   std::array<wchar_t, MAX_PATH> directory{};
   const UINT length = GetSystemDirectoryW(directory.data(), MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return nullptr;
   try {
-    const std::wstring path = std::wstring(directory.data(), length) + L"\\ole32.dll";
+    const std::wstring path = std::wstring(directory.data(), length) + L'\\' + name;
     return LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
   } catch (...) {
     return nullptr;
@@ -29,7 +29,7 @@ HMODULE LoadOle32() noexcept {
 
 }  // namespace
 
-ComApartment::ComApartment(DWORD model) noexcept : ole32_(LoadOle32()) {
+ComApartment::ComApartment(DWORD model) noexcept : ole32_(LoadSystemLibrary(L"ole32.dll")) {
   if (ole32_ == nullptr) return;
   const auto initialize = Function<CoInitializeExFn>(ole32_, "CoInitializeEx");
   uninitialize_ = Function<CoUninitializeFn>(ole32_, "CoUninitialize");
@@ -46,6 +46,25 @@ ComApartment::~ComApartment() {
 HRESULT ComApartment::CreateInstance(REFCLSID clsid, REFIID iid, void** object) const noexcept {
   if (!entered_) return E_FAIL;
   return create_instance_(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, object);
+}
+
+InProcessServer::InProcessServer(const wchar_t* dll_name) noexcept
+    : library_(LoadSystemLibrary(dll_name)) {}
+
+InProcessServer::~InProcessServer() {
+  if (library_ != nullptr) FreeLibrary(library_);
+}
+
+HRESULT InProcessServer::CreateInstance(REFCLSID clsid, REFIID iid, void** object) const noexcept {
+  using GetClassObjectFn = HRESULT(WINAPI*)(REFCLSID, REFIID, void**);
+  if (library_ == nullptr) return E_FAIL;
+  const auto get_class_object = Function<GetClassObjectFn>(library_, "DllGetClassObject");
+  if (get_class_object == nullptr) return E_FAIL;
+  ComRef<IClassFactory> factory;
+  const HRESULT result =
+      get_class_object(clsid, IID_IClassFactory, reinterpret_cast<void**>(factory.Out()));
+  if (FAILED(result)) return result;
+  return factory->CreateInstance(nullptr, iid, object);
 }
 
 }  // namespace rescalc::win32

@@ -35,6 +35,29 @@ class ComApartment {
   bool entered_ = false;
 };
 
+// An in-process COM server (a DLL of the system directory) that the program
+// loads itself and frees when this object goes. A server COM loads for
+// CoCreateInstance stays loaded until the process ends, even after its
+// apartment has gone; the picture's decoder (windowscodecs.dll and the
+// libraries it pulls in) would hold about 2.5 MB that way for nothing once
+// the picture is decoded. Every object it made must be released before it
+// is destroyed.
+class InProcessServer {
+ public:
+  // Loads `dll_name` from the system directory.
+  explicit InProcessServer(const wchar_t* dll_name) noexcept;
+  InProcessServer(const InProcessServer&) = delete;
+  InProcessServer& operator=(const InProcessServer&) = delete;
+  ~InProcessServer();
+
+  // An object of `clsid` from the server's own class factory; E_FAIL
+  // without the DLL.
+  HRESULT CreateInstance(REFCLSID clsid, REFIID iid, void** object) const noexcept;
+
+ private:
+  HMODULE library_ = nullptr;
+};
+
 // Holds one COM interface pointer and releases it.
 template <typename Interface>
 class ComRef {

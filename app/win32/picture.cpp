@@ -7,34 +7,57 @@
 
 namespace rescalc::win32 {
 Picture::~Picture() {
-  Wait();
+  Join();
   if (bitmap_ != nullptr) DeleteObject(bitmap_);
+  if (decoded_ != nullptr) CloseHandle(decoded_);
 }
 
 void Picture::StartLoading(HINSTANCE instance, int resource_id) noexcept {
-  Wait();
+  Join();
   instance_ = instance;
   resource_id_ = resource_id;
-  worker_ = CreateThread(nullptr, 0, &Picture::DecodeOnWorker, this, 0, nullptr);
+  if (decoded_ == nullptr) {
+    decoded_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  } else {
+    ResetEvent(decoded_);
+  }
+  waiting_ = true;
+  if (decoded_ != nullptr) {
+    worker_ = CreateThread(nullptr, 0, &Picture::DecodeOnWorker, this, 0, nullptr);
+  }
   if (worker_ == nullptr) DecodeOnWorker(this);  // no thread: decode here and now
 }
 
 bool Picture::Wait() noexcept {
+  if (waiting_) {
+    if (worker_ != nullptr) WaitForSingleObject(decoded_, INFINITE);
+    waiting_ = false;
+  }
+  return bitmap_ != nullptr;
+}
+
+void Picture::Join() noexcept {
   if (worker_ != nullptr) {
     WaitForSingleObject(worker_, INFINITE);
     CloseHandle(worker_);
     worker_ = nullptr;
   }
-  return bitmap_ != nullptr;
+  waiting_ = false;
 }
 
 DWORD WINAPI Picture::DecodeOnWorker(void* picture) noexcept {
   auto* const self = static_cast<Picture*>(picture);
   const ComApartment com(COINIT_MULTITHREADED);
-  return com.ok() && self->Decode(com) ? 0 : 1;
+  const InProcessServer codecs(L"windowscodecs.dll");
+  const bool decoded = com.ok() && self->Decode(codecs);
+  // The window's thread goes on with the picture while the decoder unloads
+  // (the loader's lock held for a few milliseconds), and the worker touches
+  // nothing of `self` after this.
+  if (self->decoded_ != nullptr) SetEvent(self->decoded_);
+  return decoded ? 0 : 1;
 }
 
-bool Picture::Decode(const ComApartment& com) noexcept {
+bool Picture::Decode(const InProcessServer& codecs) noexcept {
   const HRSRC resource = FindResourceW(instance_, MAKEINTRESOURCEW(resource_id_), RT_RCDATA);
   if (resource == nullptr) return false;
   const HGLOBAL loaded = LoadResource(instance_, resource);
@@ -49,8 +72,8 @@ bool Picture::Decode(const ComApartment& com) noexcept {
   ComRef<IWICFormatConverter> converter;
   UINT columns = 0;
   UINT rows = 0;
-  if (FAILED(com.CreateInstance(CLSID_WICImagingFactory, IID_IWICImagingFactory,
-                                reinterpret_cast<void**>(factory.Out()))) ||
+  if (FAILED(codecs.CreateInstance(CLSID_WICImagingFactory, IID_IWICImagingFactory,
+                                   reinterpret_cast<void**>(factory.Out()))) ||
       FAILED(factory->CreateStream(stream.Out())) ||
       FAILED(stream->InitializeFromMemory(static_cast<BYTE*>(data), size)) ||
       FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
@@ -83,7 +106,7 @@ bool Picture::Decode(const ComApartment& com) noexcept {
 }
 
 void Picture::Draw(HDC target, int x, int y) const noexcept {
-  if (worker_ != nullptr || bitmap_ == nullptr) return;
+  if (waiting_ || bitmap_ == nullptr) return;
   const HDC source = CreateCompatibleDC(target);
   if (source == nullptr) return;
   const HGDIOBJ previous = SelectObject(source, bitmap_);

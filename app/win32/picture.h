@@ -4,14 +4,15 @@
 // memory by the Windows Imaging Component and drawn at its pixel size.
 // Decoding runs on a worker thread with its own COM apartment, started
 // before the window and its controls are created, so that the two overlap;
-// the window's first paint waits for the picture, so that the first frame
-// on the screen already holds it.
+// the decoder is unloaded as soon as the picture is in the program's own
+// bitmap. The window's first paint waits for the picture, so that the
+// first frame on the screen already holds it.
 
 #include <windows.h>
 
 namespace rescalc::win32 {
 
-class ComApartment;
+class InProcessServer;
 
 class Picture {
  public:
@@ -37,12 +38,16 @@ class Picture {
 
  private:
   static DWORD WINAPI DecodeOnWorker(void* picture) noexcept;
-  bool Decode(const ComApartment& com) noexcept;
+  // Joins the worker, once it has also unloaded the decoder.
+  void Join() noexcept;
+  bool Decode(const InProcessServer& codecs) noexcept;
 
   HINSTANCE instance_ = nullptr;
   int resource_id_ = 0;
   HANDLE worker_ = nullptr;
-  // Written by the worker, read only once Wait() has joined it.
+  HANDLE decoded_ = nullptr;  // set by the worker once the bitmap is made
+  bool waiting_ = false;      // until Wait() has seen decoded_ set
+  // Written by the worker, read only once Wait() has seen decoded_ set.
   HBITMAP bitmap_ = nullptr;
   int width_ = 0;
   int height_ = 0;
