@@ -36,9 +36,9 @@ class ComApartment {
 };
 
 // An in-process COM server (a DLL of the system directory) that the program
-// loads itself and frees when this object goes. A server COM loads for
-// CoCreateInstance stays loaded until the process ends, even after its
-// apartment has gone; the picture's decoder (windowscodecs.dll and the
+// loads itself and frees when this object goes. Under Wine a server that
+// COM loads for CoCreateInstance stays loaded until the process ends, even
+// after its apartment has gone; the picture's decoder (windowscodecs.dll and the
 // libraries it pulls in) would hold about 2.5 MB that way for nothing once
 // the picture is decoded. Every object it made must be released before it
 // is destroyed.
