@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/design_text.h"
-#include "app/main_window.h"
-#include "app/standard_value_text.h"
+#include "app/model/main_window.h"
+#include "app/text/design_text.h"
+#include "app/text/field_tooltip.h"
+#include "app/text/standard_value_text.h"
 #include "calc/field_value.h"
 #include "calc/standard_pairs.h"
 #include "tests/fake_desktop.h"
@@ -139,7 +140,7 @@ BENCHMARK(BM_BestParallelPairAllSeries)->Unit(benchmark::kMicrosecond);
 // built when opened: R1's standard values with their consequences, the
 // pair submenu of all six series and VREF's tooltip figures.
 void BM_DividerMenuData(benchmark::State& state) {
-  const text::FieldTexts texts{u"", u"", u"", u"26363.6363636364", u"10k", u"12", u"3.3"};
+  const FieldTexts texts{u"", u"", u"", u"26363.6363636364", u"10k", u"12", u"3.3"};
   for (auto _ : state) {
     benchmark::DoNotOptimize(text::StandardValueMenuFor(Field::R1, texts));
     benchmark::DoNotOptimize(text::PairMenuFor(Field::R1, texts));

@@ -31,10 +31,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/failure_message.h"
-#include "app/form_layout.h"
-#include "app/main_window.h"
-#include "app/platform.h"
+#include "app/form/form_layout.h"
+#include "app/model/main_window.h"
+#include "app/model/platform.h"
+#include "app/text/failure_message.h"
 #include "calc/field_value.h"
 #include "calc/solve.h"
 #include "calc/standard_values.h"

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/design_text.h"
-#include "app/standard_value_text.h"
-#include "app/ui_text.h"
+#include "app/text/design_text.h"
+#include "app/text/field_tooltip.h"
+#include "app/text/standard_value_text.h"
+#include "app/text/ui_text.h"
 #include "calc/field.h"
 #include "calc/standard_values.h"
 

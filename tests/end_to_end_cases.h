@@ -14,7 +14,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/command.h"
+#include "app/form/command.h"
 #include "calc/field.h"
 
 namespace rescalc::end_to_end {

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/main_window.h"
+#include "app/model/main_window.h"
 #include "tests/end_to_end_cases.h"
 #include "tests/fake_desktop.h"
 #include "tests/test_support.h"

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "app/failure_message.h"
-#include "app/failures.h"
-#include "app/main_window.h"
-#include "app/platform.h"
+#include "app/model/failures.h"
+#include "app/model/main_window.h"
+#include "app/model/platform.h"
+#include "app/text/failure_message.h"
 #include "calc/solve.h"
 #include "calc/standard_values.h"
 #include "tests/fake_desktop.h"

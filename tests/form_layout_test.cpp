@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form_layout.h"
+#include "app/form/form_layout.h"
 #include "tests/layout_pixels.h"
 
 namespace rescalc {

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/failure_message.h"
-#include "app/main_window.h"
+#include "app/model/main_window.h"
+#include "app/text/failure_message.h"
 #include "calc/field_value.h"
 #include "tests/fake_desktop.h"
 #include "tests/test_support.h"

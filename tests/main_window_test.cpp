@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/failure_message.h"
-#include "app/main_window.h"
+#include "app/model/main_window.h"
+#include "app/text/failure_message.h"
 #include "tests/model_test.h"
 
 namespace rescalc {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/main_window.h"
+#include "app/model/main_window.h"
 #include "tests/fake_desktop.h"
 #include "tests/test_support.h"
 

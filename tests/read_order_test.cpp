@@ -4,9 +4,9 @@
 #include <ostream>
 #include <string>
 
-#include "app/failure_message.h"
-#include "app/failures.h"
-#include "app/main_window.h"
+#include "app/model/failures.h"
+#include "app/model/main_window.h"
+#include "app/text/failure_message.h"
 #include "tests/model_test.h"
 
 namespace rescalc {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/model/main_window.h"
 #include "calc/standard_values.h"
 #include "tests/model_test.h"
 

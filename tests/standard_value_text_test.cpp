@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/standard_value_text.h"
-#include "app/ui_text.h"
+#include "app/text/field_tooltip.h"
+#include "app/text/number_text.h"
+#include "app/text/standard_value_text.h"
+#include "app/text/ui_text.h"
 #include "calc/field.h"
 #include "calc/standard_values.h"
 

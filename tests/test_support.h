@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/failure_message.h"
+#include "app/text/failure_message.h"
 #include "calc/solve.h"
 
 namespace rescalc {

@@ -5,10 +5,10 @@
 #include <QString>
 #include <QVBoxLayout>
 
-#include "app/form_layout.h"
+#include "app/form/form_layout.h"
 #include "app/qt/push_button.h"
 #include "app/qt/qt_text.h"
-#include "app/ui_text.h"
+#include "app/text/ui_text.h"
 #include "app/version.h"
 
 namespace rescalc {

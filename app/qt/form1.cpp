@@ -21,14 +21,15 @@
 #include <limits>
 #include <vector>
 
-#include "app/design_text.h"
-#include "app/failure_message.h"
-#include "app/form_layout.h"
+#include "app/form/form_layout.h"
 #include "app/qt/push_button.h"
 #include "app/qt/qt_text.h"
 #include "app/qt/resources.h"
-#include "app/standard_value_text.h"
-#include "app/ui_text.h"
+#include "app/text/design_text.h"
+#include "app/text/failure_message.h"
+#include "app/text/field_tooltip.h"
+#include "app/text/standard_value_text.h"
+#include "app/text/ui_text.h"
 
 namespace rescalc {
 namespace {
@@ -164,7 +165,7 @@ void Form1::ShowFieldContextMenu(Field field, const QContextMenuEvent& event) {
   // it closes.
   QMenu* menu = edit->createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  const text::FieldTexts texts = text::FieldTextsOf(model_);
+  const FieldTexts texts = model_.AllFieldTexts();
   const std::optional<text::StandardValueMenu> standard = text::StandardValueMenuFor(field, texts);
   const std::optional<text::PairMenu> pairs = text::PairMenuFor(field, texts);
   if (standard || pairs) menu->addSeparator();
@@ -198,7 +199,7 @@ void Form1::ShowFieldContextMenu(Field field, const QContextMenuEvent& event) {
 }
 
 void Form1::ShowFieldToolTip(Field field, QHelpEvent& event) {
-  const std::u16string tip = text::FieldToolTip(field, text::FieldTextsOf(model_));
+  const std::u16string tip = text::FieldToolTip(field, model_.AllFieldTexts());
   if (tip.empty()) {
     QToolTip::hideText();
     event.ignore();

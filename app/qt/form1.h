@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "app/main_window.h"
-#include "app/platform.h"
+#include "app/model/main_window.h"
+#include "app/model/platform.h"
 #include "calc/field.h"
 
 class QContextMenuEvent;

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/model/main_window.h"
 #include "app/qt/about_window.h"
 #include "app/qt/qt_text.h"
 

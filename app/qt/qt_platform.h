@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/platform.h"
+#include "app/model/platform.h"
 
 class QWidget;
 

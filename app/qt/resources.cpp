@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-#include "app/form_layout.h"
+#include "app/form/form_layout.h"
 
 namespace rescalc {
 namespace {

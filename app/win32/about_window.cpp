@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/form_layout.h"
-#include "app/ui_text.h"
+#include "app/form/form_layout.h"
+#include "app/text/ui_text.h"
 #include "app/version.h"
 #include "app/win32/control_ids.h"
 #include "app/win32/dpi.h"

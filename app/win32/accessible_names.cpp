@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/form_layout.h"
+#include "app/form/form_layout.h"
 #include "app/win32/com_apartment.h"
 #include "app/win32/wide_text.h"
 

@@ -8,7 +8,7 @@
 
 #include <span>
 
-#include "app/form_layout.h"
+#include "app/form/form_layout.h"
 
 namespace rescalc::win32 {
 

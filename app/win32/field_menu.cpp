@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/design_text.h"
-#include "app/standard_value_text.h"
-#include "app/ui_text.h"
+#include "app/text/design_text.h"
+#include "app/text/standard_value_text.h"
+#include "app/text/ui_text.h"
 #include "app/win32/wide_text.h"
 
 namespace rescalc::win32 {
@@ -165,7 +165,7 @@ void RunEditCommand(HWND edit, UINT id) noexcept {
 }  // namespace
 
 std::optional<FieldMenuChoice> TrackFieldMenu(HWND owner, HWND edit, Field field,
-                                              const text::FieldTexts& texts, LPARAM at) {
+                                              const FieldTexts& texts, LPARAM at) {
   // As in the control's own menu, the commands work on the field the
   // menu belongs to, which takes the focus.
   if (GetFocus() != edit) SetFocus(edit);

@@ -3,8 +3,8 @@
 // The context menu of Form1's fields, in place of the edit control's own:
 // the standard edit commands in Chinese, each enabled and working as in
 // the control's menu, then for a resistance field the standard values
-// that can replace its number (app/standard_value_text.h), and for a
-// divider field or 结果 the submenu of standard pairs (app/design_text.h).
+// that can replace its number (app/text/standard_value_text.h), and for a
+// divider field or 结果 the submenu of standard pairs (app/text/design_text.h).
 // The menu is built each time it opens and destroyed when it closes.
 
 #include <windows.h>
@@ -12,7 +12,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/standard_value_text.h"
+#include "app/text/standard_value_text.h"
 #include "calc/field.h"
 #include "calc/standard_values.h"
 
@@ -36,7 +36,6 @@ struct FieldMenuChoice {
 // for the caller to apply through the model. Nothing is returned for an
 // edit command or when the menu was closed without a choice.
 [[nodiscard]] std::optional<FieldMenuChoice> TrackFieldMenu(HWND owner, HWND edit, Field field,
-                                                            const text::FieldTexts& texts,
-                                                            LPARAM at);
+                                                            const FieldTexts& texts, LPARAM at);
 
 }  // namespace rescalc::win32

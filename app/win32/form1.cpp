@@ -5,10 +5,10 @@
 #include <exception>
 #include <stdexcept>
 
-#include "app/design_text.h"
-#include "app/failure_message.h"
-#include "app/form_layout.h"
-#include "app/ui_text.h"
+#include "app/form/form_layout.h"
+#include "app/text/design_text.h"
+#include "app/text/failure_message.h"
+#include "app/text/ui_text.h"
 #include "app/win32/accessible_names.h"
 #include "app/win32/control_ids.h"
 #include "app/win32/dib_section.h"
@@ -277,7 +277,7 @@ LRESULT CALLBACK Form1::FieldProc(HWND edit, UINT message, WPARAM wparam, LPARAM
 void Form1::OnFieldContextMenu(Field field, LPARAM at) {
   RunAction([&] {
     const std::optional<FieldMenuChoice> choice =
-        TrackFieldMenu(hwnd_, FieldControl(field), field, text::FieldTextsOf(model_), at);
+        TrackFieldMenu(hwnd_, FieldControl(field), field, model_.AllFieldTexts(), at);
     if (!choice) return;
     if (choice->pair) {
       model_.ApplyStandardPair(field, choice->series);

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
-#include "app/platform.h"
+#include "app/model/main_window.h"
+#include "app/model/platform.h"
 #include "app/win32/base_window.h"
 #include "app/win32/com_apartment.h"
 #include "app/win32/picture.h"

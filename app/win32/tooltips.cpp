@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "app/design_text.h"
-#include "app/form_layout.h"
-#include "app/main_window.h"
-#include "app/standard_value_text.h"
+#include "app/form/form_layout.h"
+#include "app/model/main_window.h"
+#include "app/text/design_text.h"
+#include "app/text/field_tooltip.h"
 #include "app/win32/control_ids.h"
 #include "app/win32/dpi.h"
 #include "app/win32/pointer_casts.h"
@@ -66,7 +66,7 @@ bool FieldTooltips::AnswerTextRequest(NMHDR& header, const MainWindow& model) {
   request.lpszText = request.szText;
   const std::optional<Field> field = FieldOf(PointerFrom<HWND>(header.idFrom));
   if (!field) return true;
-  text_ = ToWide(text::FieldToolTip(*field, text::FieldTextsOf(model)));
+  text_ = ToWide(text::FieldToolTip(*field, model.AllFieldTexts()));
   request.lpszText = text_.data();
   return true;
 }

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "app/platform.h"
+#include "app/model/platform.h"
 #include "app/win32/about_window.h"
 
 namespace rescalc::win32 {

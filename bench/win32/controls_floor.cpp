@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "app/form_layout.h"
+#include "app/form/form_layout.h"
 
 namespace {
 

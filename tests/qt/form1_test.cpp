@@ -31,15 +31,15 @@
 #include <limits>
 #include <memory>
 
-#include "app/failure_message.h"
-#include "app/form_layout.h"
-#include "app/main_window.h"
+#include "app/form/form_layout.h"
+#include "app/model/main_window.h"
 #include "app/qt/form1.h"
 #include "app/qt/qt_platform.h"
 #include "app/qt/qt_text.h"
 #include "app/qt/qt_translation.h"
 #include "app/qt/resources.h"
-#include "app/ui_text.h"
+#include "app/text/failure_message.h"
+#include "app/text/ui_text.h"
 #include "app/version.h"
 #include "tests/end_to_end_cases.h"
 #include "tests/fake_desktop.h"

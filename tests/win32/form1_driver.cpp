@@ -36,10 +36,10 @@
 #include <tuple>
 #include <vector>
 
-#include "app/failure_message.h"
-#include "app/form_layout.h"
-#include "app/main_window.h"
-#include "app/ui_text.h"
+#include "app/form/form_layout.h"
+#include "app/model/main_window.h"
+#include "app/text/failure_message.h"
+#include "app/text/ui_text.h"
 #include "app/version.h"
 #include "app/win32/control_ids.h"
 #include "app/win32/dib_section.h"

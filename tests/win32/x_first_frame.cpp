@@ -42,7 +42,7 @@
 // After <cstdio>, which it needs.
 #include <jpeglib.h>
 
-#include "app/form_layout.h"
+#include "app/form/form_layout.h"
 #include "bench/resident_memory.h"
 
 namespace {

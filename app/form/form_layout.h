@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/command.h"
+#include "app/form/command.h"
 #include "calc/field.h"
 
 namespace rescalc {

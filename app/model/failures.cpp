@@ -1,4 +1,4 @@
-#include "app/failures.h"
+#include "app/model/failures.h"
 
 #include <utility>
 

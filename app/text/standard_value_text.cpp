@@ -1,21 +1,12 @@
-#include "app/standard_value_text.h"
+#include "app/text/standard_value_text.h"
 
-#include <cmath>
 #include <span>
 
-#include "app/design_text.h"
-#include "app/ui_text.h"
-#include "calc/engineering_form.h"
-#include "calc/field_value.h"
-#include "calc/rounded_decimal.h"
+#include "app/text/design_text.h"
+#include "app/text/number_text.h"
 
 namespace rescalc::text {
 namespace {
-
-// Deviations are shown to two significant digits: "−0.027%", "+1.7%".
-constexpr int kDeviationDigits = 2;
-// Below this a deviation is only said to be there: "+<0.0001%".
-constexpr double kSmallestShownDeviation = 1e-6;
 
 // The standard values of `field`'s number, when it is a resistance that
 // has them.
@@ -71,47 +62,7 @@ std::vector<StandardValueEntry> Entries(Field field, std::optional<double> numbe
   return entries;
 }
 
-void AddLine(std::u16string& text, std::u16string_view line) {
-  if (!text.empty()) text += u'\n';
-  text += line;
-}
-
 }  // namespace
-
-std::optional<double> ReadableNumber(Field field, std::u16string_view text) {
-  try {
-    return ReadFieldValue(text, QuantityOf(field));
-  } catch (const FieldValueError&) {
-    return std::nullopt;
-  }
-}
-
-std::u16string DeviationText(double got, double target) {
-  if (WriteFieldValue(got) == WriteFieldValue(target)) return std::u16string(kExact);
-  const double deviation = RelativeDeviation(got, target);
-  std::u16string text(1, deviation > 0 ? u'+' : u'\u2212');
-  const double magnitude = std::fabs(deviation);
-  if (!std::isfinite(magnitude)) {
-    text += u"∞%";
-  } else if (magnitude < kSmallestShownDeviation) {
-    text += u"<0.0001%";
-  } else {
-    // The deviation itself is rounded; the percentage is its decimal
-    // shifted by two places, with no second rounding.
-    RoundedDecimal percent = RoundToSignificant(magnitude, kDeviationDigits);
-    percent.exponent += 2;
-    text += DecimalText(percent, false);
-    text += u'%';
-  }
-  return text;
-}
-
-std::u16string SeriesValue(StandardSeries series, double value) {
-  std::u16string text(StandardSeriesName(series));
-  text += u"：";
-  text += EngineeringForm(value, UnitSymbol(Quantity::Resistance));
-  return text;
-}
 
 std::optional<StandardValueMenu> StandardValueMenuFor(Field field, const FieldTexts& texts) {
   if (!OffersStandardValues(field)) return std::nullopt;
@@ -120,19 +71,15 @@ std::optional<StandardValueMenu> StandardValueMenuFor(Field field, const FieldTe
                            Entries(field, number, kOtherSeries, texts)};
 }
 
-std::u16string FieldToolTip(Field field, const FieldTexts& texts) {
-  std::u16string tip(FieldDescription(field));
+std::vector<std::u16string> StandardValueLines(Field field, const FieldTexts& texts) {
+  std::vector<std::u16string> lines;
   const std::optional<double> number = ReadableNumber(field, texts.at(FieldIndex(field)));
-  if (number && *number != 0) {
-    AddLine(tip, EngineeringForm(*number, UnitSymbol(QuantityOf(field))));
-    for (const StandardSeries series : kSectionSeries) {
-      if (const std::optional<StandardValues> standard = StandardValuesOf(field, number, series)) {
-        AddLine(tip, ToolTipLine(field, series, standard->nearest.value, *number, texts));
-      }
+  for (const StandardSeries series : kSectionSeries) {
+    if (const std::optional<StandardValues> standard = StandardValuesOf(field, number, series)) {
+      lines.push_back(ToolTipLine(field, series, standard->nearest.value, *number, texts));
     }
   }
-  for (const std::u16string& line : DividerFigureLines(field, texts)) AddLine(tip, line);
-  return tip;
+  return lines;
 }
 
 }  // namespace rescalc::text

@@ -2,8 +2,8 @@
 // is not a button's: kept here, apart from the handlers.
 #include <optional>
 
-#include "app/failures.h"
-#include "app/main_window.h"
+#include "app/model/failures.h"
+#include "app/model/main_window.h"
 #include "calc/field_value.h"
 #include "calc/standard_values.h"
 

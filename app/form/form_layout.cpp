@@ -1,4 +1,4 @@
-#include "app/form_layout.h"
+#include "app/form/form_layout.h"
 
 #include <algorithm>
 #include <array>

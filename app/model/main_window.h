@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/command.h"
-#include "app/failures.h"
-#include "app/platform.h"
+#include "app/form/command.h"
+#include "app/model/failures.h"
+#include "app/model/field_texts.h"
+#include "app/model/platform.h"
 #include "calc/field.h"
 #include "calc/solve.h"
 #include "calc/standard_values.h"
@@ -24,6 +25,9 @@ class MainWindow {
   MainWindow(Platform& platform, FieldView& view);
 
   [[nodiscard]] const std::u16string& FieldText(Field field) const;
+  // All seven texts, for a menu or a tooltip to read; valid until the
+  // next change of a field.
+  [[nodiscard]] FieldTexts AllFieldTexts() const;
   // A handler's write: replaces the text and shows it in the view.
   void SetFieldText(Field field, std::u16string text);
   // An edit the user made in the view: stores the text, which the view

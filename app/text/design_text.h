@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/standard_value_text.h"
+#include "app/model/field_texts.h"
 #include "calc/field.h"
 #include "calc/standard_values.h"
 
@@ -15,14 +15,7 @@
 // the arithmetic is calc/standard_pairs.h and calc/divider_figures.h, and
 // choosing an entry is MainWindow::ApplyStandardPair. Nothing here raises
 // for what the fields hold.
-namespace rescalc {
-class MainWindow;
-}
-
 namespace rescalc::text {
-
-// What the fields of `model` hold now.
-[[nodiscard]] FieldTexts FieldTextsOf(const MainWindow& model);
 
 // What replacing the number of `field` with `value` does to the rest of
 // its group, when every other field of the group holds a number: for R1

@@ -4,8 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "app/main_window.h"
-#include "app/standard_value_text.h"
+#include "app/model/main_window.h"
 #include "calc/field_value.h"
 #include "calc/standard_pairs.h"
 
@@ -28,9 +27,7 @@ void MainWindow::ApplyStandardPair(Field field, StandardSeries series) {
       if (IsUnknown(vcc) || IsUnknown(vref)) throw refuse(Reason::NoVoltages);
       if (!DividesDown(vcc, vref)) throw refuse(Reason::NotADivider);
       // As the menu took them: R1 and R2 only steer the search.
-      const auto steering = [this](Field f) {
-        return text::ReadableNumber(f, FieldText(f)).value_or(0);
-      };
+      const auto steering = [this](Field f) { return ReadableNumber(f, FieldText(f)).value_or(0); };
       const double anchor = DividerPairAnchor(steering(Field::R1), steering(Field::R2), vcc, vref);
       if (const std::optional<DividerPair> pair = BestDividerPair(vcc, vref, anchor, series)) {
         values.emplace(pair->r1, pair->r2);

@@ -1,4 +1,4 @@
-#include "app/failure_message.h"
+#include "app/text/failure_message.h"
 
 #include <array>
 #include <initializer_list>
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/failures.h"
-#include "app/form_layout.h"
-#include "app/platform.h"
+#include "app/form/form_layout.h"
+#include "app/model/failures.h"
+#include "app/model/platform.h"
 #include "calc/engineering_form.h"
 #include "calc/field.h"
 #include "calc/solve.h"

@@ -1,12 +1,12 @@
-#include "app/main_window.h"
+#include "app/model/main_window.h"
 
 #include <array>
 #include <span>
 #include <utility>
 #include <vector>
 
-#include "app/failures.h"
-#include "app/form_layout.h"
+#include "app/form/form_layout.h"
+#include "app/model/failures.h"
 #include "calc/field_value.h"
 #include "calc/solve.h"
 
@@ -40,6 +40,12 @@ MainWindow::MainWindow(Platform& platform, FieldView& view) : platform_(platform
 }
 
 const std::u16string& MainWindow::FieldText(Field field) const { return texts_[FieldIndex(field)]; }
+
+FieldTexts MainWindow::AllFieldTexts() const {
+  FieldTexts texts;
+  for (const Field field : kAllFields) texts.at(FieldIndex(field)) = FieldText(field);
+  return texts;
+}
 
 void MainWindow::SetFieldText(Field field, std::u16string text) {
   std::u16string& stored = texts_[FieldIndex(field)];

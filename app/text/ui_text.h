@@ -6,8 +6,8 @@
 #include "calc/field.h"
 
 // Every user-visible text of the program that is not a control's caption
-// (those stand in the layout table, app/form_layout.cpp) or a failure
-// message (app/failure_message.cpp). Both front-ends and the tests take
+// (those stand in the layout table, app/form/form_layout.cpp) or a failure
+// message (app/text/failure_message.cpp). Both front-ends and the tests take
 // them from here.
 namespace rescalc::text {
 
@@ -40,14 +40,14 @@ inline constexpr std::u16string_view kCloseCaption = u"关闭";
 
 // The standard values section of a resistance field's context menu, and
 // its submenu for the series not offered straight in it. The entries and
-// the tooltips are composed in app/standard_value_text.cpp.
+// their tooltip lines are composed in app/text/standard_value_text.cpp.
 inline constexpr std::u16string_view kStandardValuesTitle = u"标准阻值";
 inline constexpr std::u16string_view kOtherSeriesTitle = u"其他系列";
 
 // The design assistant's submenus of a field's context menu: the standard
 // pairs of the divider (on R1, R2, VCC and VREF) and of the parallel pair
 // (on 结果). Their entries and the tooltips' figures are composed in
-// app/design_text.cpp from the texts below.
+// app/text/design_text.cpp from the texts below.
 inline constexpr std::u16string_view kStandardPairsTitle = u"标准阻值配对";
 inline constexpr std::u16string_view kParallelPairsTitle = u"并联组合";
 

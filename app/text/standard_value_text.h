@@ -3,15 +3,15 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "app/model/field_texts.h"
 #include "calc/field.h"
 #include "calc/standard_values.h"
 
 // What a field shows of its number beyond the text itself: the standard
 // values section of a resistance field's context menu (its titles are
-// kStandardValuesTitle and kOtherSeriesTitle in app/ui_text.h), and every
+// kStandardValuesTitle and kOtherSeriesTitle in app/text/ui_text.h), and every
 // field's tooltip. Both front-ends show these texts as they stand, and
 // build them only when a menu or tooltip is about to be shown.
 namespace rescalc::text {
@@ -22,30 +22,6 @@ inline constexpr std::array<StandardSeries, 2> kSectionSeries{StandardSeries::E2
                                                               StandardSeries::E96};
 inline constexpr std::array<StandardSeries, 4> kOtherSeries{
     StandardSeries::E6, StandardSeries::E12, StandardSeries::E48, StandardSeries::E192};
-
-// The texts of the seven fields, by FieldIndex, as a menu or a tooltip
-// reads them: a field's number and what the others say of it.
-using FieldTexts = std::array<std::u16string_view, kFieldCount>;
-
-// The number a field's text holds, or nullopt when it holds none that can
-// be read; a tooltip or a menu only reports, so a text that a calculation
-// would refuse (a unit of the other kind included) just holds no number.
-[[nodiscard]] std::optional<double> ReadableNumber(Field field, std::u16string_view text);
-
-// The unit a field's number is shown with: "Ω" or "V".
-[[nodiscard]] constexpr std::u16string_view UnitSymbol(Quantity quantity) noexcept {
-  return quantity == Quantity::Voltage ? u"V" : u"Ω";
-}
-
-// How far `got` lies from `target` (not zero), RelativeDeviation, as a
-// signed percentage of two significant digits rounded from the exact
-// double: "+3.2%", "−0.027%" (with the minus sign U+2212), "+0.0068%";
-// "+<0.0001%" or "−<0.0001%" below 0.0001 %; and "精确" when the two
-// are written as the same field text.
-[[nodiscard]] std::u16string DeviationText(double got, double target);
-
-// A standard value in engineering form with its series: "E24：3.3 kΩ".
-[[nodiscard]] std::u16string SeriesValue(StandardSeries series, double value);
 
 // One entry of the section: choosing it calls
 // MainWindow::ApplyStandardValue(field, series).
@@ -77,15 +53,10 @@ struct StandardValueMenu {
 [[nodiscard]] std::optional<StandardValueMenu> StandardValueMenuFor(Field field,
                                                                     const FieldTexts& texts);
 
-// The tooltip of `field` while the fields hold `texts`, one item a line:
-// the field's description (FieldDescription) if it has one; then, for a
-// text that reads as a number other than zero, that number in engineering
-// form with its unit ("3.19727891156463 kΩ", "5 V"); then, for a
-// resistance with standard values, the nearest of each of kSectionSeries
-// ("E24：3.3 kΩ（+3.2%）", or with the rest of its group known what it
-// gives, "E24：27 kΩ → VREF 3.2432 V 或 VCC 12.21 V"); for VREF and VCC
-// the divider's figures (DividerFigureLines). Empty when there is
-// nothing to say.
-[[nodiscard]] std::u16string FieldToolTip(Field field, const FieldTexts& texts);
+// The tooltip's lines for a resistance with standard values: the nearest
+// of each of kSectionSeries, "E24：3.3 kΩ（+3.2%）", or with the rest of
+// its group known what it gives, "E24：27 kΩ → VREF 3.2432 V 或 VCC
+// 12.21 V". None for a field that holds no such number.
+[[nodiscard]] std::vector<std::u16string> StandardValueLines(Field field, const FieldTexts& texts);
 
 }  // namespace rescalc::text

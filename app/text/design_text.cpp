@@ -1,11 +1,11 @@
-#include "app/design_text.h"
+#include "app/text/design_text.h"
 
 #include <cmath>
 #include <cstddef>
 
-#include "app/form_layout.h"
-#include "app/main_window.h"
-#include "app/ui_text.h"
+#include "app/form/form_layout.h"
+#include "app/text/number_text.h"
+#include "app/text/ui_text.h"
 #include "calc/divider_figures.h"
 #include "calc/engineering_form.h"
 #include "calc/field_value.h"
@@ -16,18 +16,10 @@
 namespace rescalc::text {
 namespace {
 
-// Computed values are shown to 5 significant digits ("12.21 V", "1.196
-// mW"): enough to see a 0.01 % change, short enough for a menu entry.
-constexpr int kFigureDigits = 5;
-
 constexpr std::u16string_view kOhms = UnitSymbol(Quantity::Resistance);
 constexpr std::u16string_view kVolts = UnitSymbol(Quantity::Voltage);
 constexpr std::u16string_view kMilliamperes = u"mA";
 constexpr std::u16string_view kWatts = u"W";
-
-std::u16string Figure(double value, std::u16string_view unit) {
-  return EngineeringForm(value, unit, kFigureDigits);
-}
 
 // A divider's current in milliamperes whatever its size ("0.36254 mA"),
 // as divider currents are quoted: the rounded decimal shifted by three
@@ -209,12 +201,6 @@ bool Holds(std::optional<double> number, double value) {
 }
 
 }  // namespace
-
-FieldTexts FieldTextsOf(const MainWindow& model) {
-  FieldTexts texts;
-  for (const Field field : kAllFields) texts.at(FieldIndex(field)) = model.FieldText(field);
-  return texts;
-}
 
 std::optional<Consequence> ConsequenceOf(Field field, double value, const FieldTexts& texts) {
   const auto given = [&](Field f) { return f == field ? std::optional(value) : Known(f, texts); };

@@ -1,4 +1,4 @@
-#include "app/platform.h"
+#include "app/model/platform.h"
 
 namespace rescalc {
 

@@ -35,7 +35,7 @@ class FieldView {
 };
 
 // A program that the platform could not start, and why. The front-ends
-// say what happened; app/failure_message.cpp words it for the user.
+// say what happened; app/text/failure_message.cpp words it for the user.
 class ProgramStartError : public std::runtime_error {
  public:
   enum class Reason {

@@ -13,8 +13,8 @@
 
 // The failures MainWindow raises, each with what its message needs to
 // name: the field, the excerpt of its text, the calculation. The model
-// raises them; app/failure_message.cpp words them for the user. The
-// platform's own, ProgramStartError, stands with Platform (app/platform.h).
+// raises them; app/text/failure_message.cpp words them for the user. The
+// platform's own, ProgramStartError, stands with Platform (app/model/platform.h).
 namespace rescalc {
 
 // How much of a field's text a message quotes, in characters.
