@@ -29,13 +29,20 @@ const FieldTexts kDivider = Fields(u"", u"", u"", u"26363.6363636364", u"10k", u
 // The E24 pair of that divider.
 const FieldTexts kE24Pair = Fields(u"", u"", u"", u"24k", u"9k1", u"12", u"3.3");
 
+// A tooltip of `field` that says `lines` between its description and its
+// hint (each of them pinned in field_tooltip_test.cpp).
+std::u16string Tip(Field field, std::u16string_view lines) {
+  return std::u16string(FieldDescription(field)) + std::u16string(lines) + u"\n" +
+         std::u16string(FieldMenuHint(field));
+}
+
 TEST(PairMenu, DividerPairsOfEverySeries) {
   const Entries expected{
-      {S::E6, u"E6：R1 10 kΩ，R2 3.3 kΩ（VREF −9.8%，VCC +11%）"},
-      {S::E12, u"E12：R1 18 kΩ，R2 6.8 kΩ（VREF −0.29%，VCC +0.29%）"},
-      {S::E24, u"E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027%，VCC +0.027%）"},
-      {S::E48, u"E48：R1 30.1 kΩ，R2 11.5 kΩ（VREF +0.52%，VCC −0.52%）"},
-      {S::E96, u"E96：R1 13.7 kΩ，R2 5.23 kΩ（VREF +0.47%，VCC −0.46%）"},
+      {S::E6, u"E6：R1 10 kΩ，R2 3.3 kΩ（VREF −9.8% 或 VCC +11%）"},
+      {S::E12, u"E12：R1 18 kΩ，R2 6.8 kΩ（VREF −0.29% 或 VCC +0.29%）"},
+      {S::E24, u"E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027% 或 VCC +0.027%）"},
+      {S::E48, u"E48：R1 30.1 kΩ，R2 11.5 kΩ（VREF +0.52% 或 VCC −0.52%）"},
+      {S::E96, u"E96：R1 13.7 kΩ，R2 5.23 kΩ（VREF +0.47% 或 VCC −0.46%）"},
       {S::E192, u"E192：R1 34.8 kΩ，R2 13.2 kΩ（精确）"},
   };
   // The same submenu on each of the four divider fields.
@@ -51,7 +58,7 @@ TEST(PairMenu, DividerPairsOfEverySeries) {
 TEST(PairMenu, AnchorFromR1OrTenKiloohms) {
   const FieldTexts from_r1 = Fields(u"", u"", u"", u"27k", u"", u"24", u"2.5");
   EXPECT_EQ(PairMenuFor(Field::R1, from_r1)->entries.at(4),
-            (PairEntry{S::E96, u"E96：R1 11.8 kΩ，R2 1.37 kΩ（VREF −0.14%，VCC +0.14%）"}));
+            (PairEntry{S::E96, u"E96：R1 11.8 kΩ，R2 1.37 kΩ（VREF −0.14% 或 VCC +0.14%）"}));
   const FieldTexts neither = Fields(u"", u"", u"", u"abc", u"0", u"5", u"1.25");
   EXPECT_EQ(PairMenuFor(Field::Vref, neither)->entries.at(2),
             (PairEntry{S::E24, u"E24：R1 30 kΩ，R2 10 kΩ（精确）"}));
@@ -136,13 +143,13 @@ TEST(StandardValueMenu, ConsequencesForTheGroup) {
       {"R1",
        Field::R1,
        kDivider,
-       {{S::E24, u"E24：27 kΩ（+2.4%；VREF −1.7%，VCC +1.7%）", true},
-        {S::E96, u"E96：26.1 kΩ（−1%；VREF +0.73%，VCC −0.73%）", true}}},
+       {{S::E24, u"E24：27 kΩ（+2.4%；VREF −1.7% 或 VCC +1.7%）", true},
+        {S::E96, u"E96：26.1 kΩ（−1%；VREF +0.73% 或 VCC −0.73%）", true}}},
       {"R2",
        Field::R2,
        Fields(u"", u"", u"", u"24k", u"9000", u"12", u"3.3"),
-       {{S::E24, u"E24：9.1 kΩ（+1.1%；VREF −0.027%，VCC +0.027%）", true},
-        {S::E96, u"E96：9.09 kΩ（+1%；VREF −0.11%，VCC +0.11%）", true}}},
+       {{S::E24, u"E24：9.1 kΩ（+1.1%；VREF −0.027% 或 VCC +0.027%）", true},
+        {S::E96, u"E96：9.09 kΩ（+1%；VREF −0.11% 或 VCC +0.11%）", true}}},
       {"R1A",
        Field::R1A,
        Fields(u"4k7", u"10k", u"3200", u"", u"", u"", u""),
@@ -168,54 +175,74 @@ TEST(StandardValueMenu, ConsequencesForTheGroup) {
 
 TEST(FieldToolTip, StandardValuesGiveTheVolts) {
   EXPECT_EQ(FieldToolTip(Field::R1, kDivider),
-            std::u16string(FieldDescription(Field::R1)) +
-                u"\n26.3636363636364 kΩ"
+            Tip(Field::R1, u"\n26.3636363636364 kΩ"
                 u"\nE24：27 kΩ → VREF 3.2432 V 或 VCC 12.21 V"
-                u"\nE96：26.1 kΩ → VREF 3.3241 V 或 VCC 11.913 V");
+                u"\nE96：26.1 kΩ → VREF 3.3241 V 或 VCC 11.913 V"));
   EXPECT_EQ(FieldToolTip(Field::R1B, Fields(u"4k7", u"10k", u"3200", u"", u"", u"", u"")),
-            u"10 kΩ\nE24：10 kΩ → 结果 3.1973 kΩ\nE96：10 kΩ → 结果 3.1973 kΩ");
+            Tip(Field::R1B, u"\n10 kΩ\nE24：10 kΩ → 结果 3.1973 kΩ\nE96：10 kΩ → 结果 3.1973 kΩ"));
 }
 
 TEST(FieldToolTip, VrefWithVccFixed) {
-  EXPECT_EQ(FieldToolTip(Field::Vref, kE24Pair), std::u16string(FieldDescription(Field::Vref)) +
-                                                     u"\n3.3 V"
-                                                     u"\nR1、R2 与 VCC 给出 VREF 3.2991 V"
-                                                     u"\n±1% 电阻：3.2515–3.3472 V"
-                                                     u"\n±5% 电阻：3.0651–3.5438 V"
+  EXPECT_EQ(FieldToolTip(Field::Vref, kE24Pair), Tip(Field::Vref, u"\n3.3 V"
+                                                     u"\n按 R1、R2、VCC 算得 VREF 3.2991 V"
+                                                     u"\n±1% 电阻：3.2515～3.3472 V"
+                                                     u"\n±5% 电阻：3.0651～3.5438 V"
                                                      u"\n分压电流 0.36254 mA"
                                                      u"\nR1 功耗 3.1544 mW，R2 功耗 1.196 mW"
-                                                     u"\n分压点内阻（R1∥R2）6.5982 kΩ");
+                                                     u"\n分压点内阻（R1∥R2）6.5982 kΩ"));
 }
 
 TEST(FieldToolTip, VccWithVrefFixed) {
-  EXPECT_EQ(FieldToolTip(Field::Vcc, kE24Pair), std::u16string(FieldDescription(Field::Vcc)) +
-                                                    u"\n12 V"
-                                                    u"\nR1、R2 与 VREF 给出 VCC 12.003 V"
-                                                    u"\n±1% 电阻：11.831–12.179 V"
-                                                    u"\n±5% 电阻：11.174–12.919 V");
+  EXPECT_EQ(FieldToolTip(Field::Vcc, kE24Pair), Tip(Field::Vcc, u"\n12 V"
+                                                    u"\n按 R1、R2、VREF 算得 VCC 12.003 V"
+                                                    u"\n±1% 电阻：11.831～12.179 V"
+                                                    u"\n±5% 电阻：11.174～12.919 V"));
 }
 
 // The given voltage is left out when the field already holds it, and the
 // figures need only the other three fields.
 TEST(FieldToolTip, FiguresNeedOnlyTheOtherThree) {
   const FieldTexts exact = Fields(u"", u"", u"", u"3k", u"1k", u"5", u"1.25");
-  EXPECT_EQ(FieldToolTip(Field::Vcc, exact), std::u16string(FieldDescription(Field::Vcc)) +
-                                                 u"\n5 V"
-                                                 u"\n±1% 电阻：4.9257–5.0758 V"
-                                                 u"\n±5% 电阻：4.6429–5.3947 V");
+  EXPECT_EQ(FieldToolTip(Field::Vcc, exact), Tip(Field::Vcc, u"\n5 V"
+                                                 u"\n±1% 电阻：4.9257～5.0758 V"
+                                                 u"\n±5% 电阻：4.6429～5.3947 V"));
   const FieldTexts no_vref = Fields(u"", u"", u"", u"3k", u"1k", u"5", u"");
-  EXPECT_EQ(FieldToolTip(Field::Vref, no_vref), std::u16string(FieldDescription(Field::Vref)) +
-                                                    u"\nR1、R2 与 VCC 给出 VREF 1.25 V"
-                                                    u"\n±1% 电阻：1.2313–1.2688 V"
-                                                    u"\n±5% 电阻：1.1585–1.3462 V"
+  EXPECT_EQ(FieldToolTip(Field::Vref, no_vref), Tip(Field::Vref, u"\n按 R1、R2、VCC 算得 VREF 1.25 V"
+                                                    u"\n±1% 电阻：1.2313～1.2688 V"
+                                                    u"\n±5% 电阻：1.1585～1.3462 V"
                                                     u"\n分压电流 1.25 mA"
                                                     u"\nR1 功耗 4.6875 mW，R2 功耗 1.5625 mW"
-                                                    u"\n分压点内阻（R1∥R2）750 Ω");
-  // No R2, or an R1 that makes the tap divide by zero: no figures.
+                                                    u"\n分压点内阻（R1∥R2）750 Ω"));
+  // No R2: no figures.
   EXPECT_EQ(FieldToolTip(Field::Vref, Fields(u"", u"", u"", u"3k", u"", u"5", u"")),
-            FieldDescription(Field::Vref));
-  EXPECT_EQ(FieldToolTip(Field::Vref, Fields(u"", u"", u"", u"-1k", u"1k", u"5", u"")),
-            FieldDescription(Field::Vref));
+            Tip(Field::Vref, u""));
+}
+
+// A negative R1 or R2 (a calculation writes what its steps give) makes
+// no divider that can be built: one line says so instead of the figures,
+// an R1 that makes the tap divide by zero included.
+TEST(FieldFigures, NegativeResistorsGiveNoFigures) {
+  const std::vector<std::u16string> negative{
+      u"R1 或 R2 为负值，不是实际的分压电路；请检查 VCC 和 VREF 是否填反了。"};
+  const struct {
+    const char* name;
+    Field field;
+    FieldTexts texts;
+    std::vector<std::u16string> figures;
+  } cases[] = {
+      // R2 10k, VCC 3.3 and VREF 5 solve R1 = −3400.
+      {"SolvedR1", Field::Vref, Fields(u"", u"", u"", u"-3400", u"10k", u"3.3", u"5"),
+       {u"5 V", negative.front()}},
+      {"SolvedR1Vcc", Field::Vcc, Fields(u"", u"", u"", u"-3400", u"10k", u"3.3", u"5"),
+       {u"3.3 V", negative.front()}},
+      // R1 close to −R2: a span that would not hold the tap.
+      {"NearMinusR2", Field::Vref, Fields(u"", u"", u"", u"-1000", u"1005", u"1", u""), negative},
+      {"MinusR2", Field::Vref, Fields(u"", u"", u"", u"-1k", u"1k", u"5", u""), negative},
+      {"NegativeR2", Field::Vcc, Fields(u"", u"", u"", u"1k", u"-2k", u"", u"1"), negative},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FieldFigures(c.field, c.texts), c.figures) << c.name;
+  }
 }
 
 // The given voltage is left out when the field holds it as a calculation
@@ -229,8 +256,8 @@ TEST(FieldToolTip, GivenVoltageLeftOutWhenTheFieldHoldsIt) {
   } cases[] = {
       {"VrefHoldsTheTap", Field::Vref, Fields(u"", u"", u"", u"3k", u"1k", u"5", u"1.25"),
        u"\n1.25 V"
-       u"\n±1% 电阻：1.2313–1.2688 V"
-       u"\n±5% 电阻：1.1585–1.3462 V"
+       u"\n±1% 电阻：1.2313～1.2688 V"
+       u"\n±5% 电阻：1.1585～1.3462 V"
        u"\n分压电流 1.25 mA"
        u"\nR1 功耗 4.6875 mW，R2 功耗 1.5625 mW"
        u"\n分压点内阻（R1∥R2）750 Ω"},
@@ -238,8 +265,8 @@ TEST(FieldToolTip, GivenVoltageLeftOutWhenTheFieldHoldsIt) {
       {"VrefHoldsTheTapAsWritten", Field::Vref,
        Fields(u"", u"", u"", u"24k", u"9k1", u"12", u"3.29909365558912"),
        u"\n3.29909365558912 V"
-       u"\n±1% 电阻：3.2515–3.3472 V"
-       u"\n±5% 电阻：3.0651–3.5438 V"
+       u"\n±1% 电阻：3.2515～3.3472 V"
+       u"\n±5% 电阻：3.0651～3.5438 V"
        u"\n分压电流 0.36254 mA"
        u"\nR1 功耗 3.1544 mW，R2 功耗 1.196 mW"
        u"\n分压点内阻（R1∥R2）6.5982 kΩ"},
@@ -247,11 +274,11 @@ TEST(FieldToolTip, GivenVoltageLeftOutWhenTheFieldHoldsIt) {
       {"VccHoldsTheSupplyAsWritten", Field::Vcc,
        Fields(u"", u"", u"", u"24k", u"9k1", u"12.0032967032967", u"3.3"),
        u"\n12.0032967032967 V"
-       u"\n±1% 电阻：11.831–12.179 V"
-       u"\n±5% 电阻：11.174–12.919 V"},
+       u"\n±1% 电阻：11.831～12.179 V"
+       u"\n±5% 电阻：11.174～12.919 V"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FieldToolTip(c.field, c.texts), std::u16string(FieldDescription(c.field)) + c.lines)
+    EXPECT_EQ(FieldToolTip(c.field, c.texts), Tip(c.field, c.lines))
         << c.name;
   }
 }

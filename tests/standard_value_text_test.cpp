@@ -7,7 +7,6 @@
 #include "app/text/field_tooltip.h"
 #include "app/text/number_text.h"
 #include "app/text/standard_value_text.h"
-#include "app/text/ui_text.h"
 #include "calc/field.h"
 #include "calc/standard_values.h"
 
@@ -30,8 +29,14 @@ std::optional<StandardValueMenu> StandardValueMenuFor(Field field, std::u16strin
   return text::StandardValueMenuFor(field, Only(field, text));
 }
 
-std::u16string FieldToolTip(Field field, std::u16string_view text) {
-  return text::FieldToolTip(field, Only(field, text));
+// What the tooltip says of the number, its lines joined.
+std::u16string Figures(Field field, std::u16string_view text) {
+  std::u16string joined;
+  for (const std::u16string& line : FieldFigures(field, Only(field, text))) {
+    if (!joined.empty()) joined += u'\n';
+    joined += line;
+  }
+  return joined;
 }
 
 TEST(StandardValueMenu, ComputedResult) {
@@ -110,35 +115,33 @@ TEST(DeviationText, TwoSignificantDigits) {
   }
 }
 
-TEST(FieldToolTip, ResistanceWithStandardValues) {
-  EXPECT_EQ(FieldToolTip(Field::Text3, kResult),
+TEST(FieldFigures, ResistanceWithStandardValues) {
+  EXPECT_EQ(Figures(Field::Text3, kResult),
             u"3.19727891156463 kΩ\nE24：3.3 kΩ（+3.2%）\nE96：3.16 kΩ（−1.2%）");
-  EXPECT_EQ(FieldToolTip(Field::Text1, u"  4k7 "),
-            u"4.7 kΩ\nE24：4.7 kΩ（精确）\nE96：4.75 kΩ（+1.1%）");
+  EXPECT_EQ(Figures(Field::Text1, u"  4k7 "), u"4.7 kΩ\nE24：4.7 kΩ（精确）\nE96：4.75 kΩ（+1.1%）");
+  EXPECT_EQ(Figures(Field::Text4, u"4k7"), u"4.7 kΩ\nE24：4.7 kΩ（精确）\nE96：4.75 kΩ（+1.1%）");
 }
 
-TEST(FieldToolTip, DividerFieldsKeepTheirDescription) {
-  EXPECT_EQ(FieldToolTip(Field::Text4, u"4k7"),
-            std::u16string(FieldDescription(Field::Text4)) +
-                u"\n4.7 kΩ\nE24：4.7 kΩ（精确）\nE96：4.75 kΩ（+1.1%）");
-  EXPECT_EQ(FieldToolTip(Field::Text6, u"12"),
-            std::u16string(FieldDescription(Field::Text6)) + u"\n12 V");
-  EXPECT_EQ(FieldToolTip(Field::Text7, u"0.5"),
-            std::u16string(FieldDescription(Field::Text7)) + u"\n500 mV");
-  EXPECT_EQ(FieldToolTip(Field::Text5, u""), FieldDescription(Field::Text5));
-  EXPECT_EQ(FieldToolTip(Field::Text7, u"3V3V"), FieldDescription(Field::Text7));
+TEST(FieldFigures, Voltages) {
+  EXPECT_EQ(Figures(Field::Text6, u"12"), u"12 V");
+  EXPECT_EQ(Figures(Field::Text7, u"0.5"), u"500 mV");
+  EXPECT_EQ(Figures(Field::Text7, u"-3.3"), u"−3.3 V");
+  EXPECT_EQ(Figures(Field::Text5, u""), u"");
+  EXPECT_EQ(Figures(Field::Text7, u"3V3V"), u"");
   // A unit of the other kind is refused by a calculation: no number to show.
-  EXPECT_EQ(FieldToolTip(Field::Text6, u"4k7Ω"), FieldDescription(Field::Text6));
-  EXPECT_EQ(FieldToolTip(Field::Text1, u"5V"), u"");
+  EXPECT_EQ(Figures(Field::Text6, u"4k7Ω"), u"");
+  EXPECT_EQ(Figures(Field::Text1, u"5V"), u"");
 }
 
-// A number with no standard value is still shown; no number, nothing.
-TEST(FieldToolTip, WithoutStandardValues) {
-  EXPECT_EQ(FieldToolTip(Field::Text2, u"-5k"), u"-5 kΩ");
-  EXPECT_EQ(FieldToolTip(Field::Text2, u"2e13"), u"20 TΩ");
-  EXPECT_EQ(FieldToolTip(Field::Text2, u"1e20"), u"1e+20 Ω");
+// A number with no standard value is still shown, a negative one with
+// the minus sign, an exponent's too; no number, nothing.
+TEST(FieldFigures, WithoutStandardValues) {
+  EXPECT_EQ(Figures(Field::Text2, u"-5k"), u"−5 kΩ");
+  EXPECT_EQ(Figures(Field::Text2, u"2e13"), u"20 TΩ");
+  EXPECT_EQ(Figures(Field::Text2, u"1e20"), u"1e+20 Ω");
+  EXPECT_EQ(Figures(Field::Text2, u"-1e-20"), u"−1e−20 Ω");
   for (const std::u16string_view text : {u"", u"0", u"-0", u"abc", u"3k3k", u"1e999"}) {
-    EXPECT_EQ(FieldToolTip(Field::Text1, text), u"") << std::u16string(text).size();
+    EXPECT_EQ(Figures(Field::Text1, text), u"") << std::u16string(text).size();
   }
 }
 

@@ -18,23 +18,7 @@ namespace {
 
 constexpr std::u16string_view kOhms = UnitSymbol(Quantity::Resistance);
 constexpr std::u16string_view kVolts = UnitSymbol(Quantity::Voltage);
-constexpr std::u16string_view kMilliamperes = u"mA";
 constexpr std::u16string_view kWatts = u"W";
-
-// A divider's current in milliamperes whatever its size ("0.36254 mA"),
-// as divider currents are quoted: the rounded decimal shifted by three
-// places, with no second rounding.
-std::u16string Milliamperes(double current) {
-  std::u16string text = u"0";
-  if (current != 0) {
-    RoundedDecimal milli = RoundToSignificant(std::fabs(current), kFigureDigits);
-    milli.exponent += 3;
-    text = DecimalText(milli, current < 0);
-  }
-  text += u' ';
-  text += kMilliamperes;
-  return text;
-}
 
 // The number `field` holds, when it holds one other than zero: the
 // values a calculation would take as known.
@@ -44,7 +28,7 @@ std::optional<double> Known(Field field, const FieldTexts& texts) {
   return number;
 }
 
-// "3.2515–3.3472 V": the unit, with its prefix, once when both ends
+// "3.2515～3.3472 V": the unit, with its prefix, once when both ends
 // share it.
 std::u16string SpanText(const FigureSpan& span, std::u16string_view unit) {
   std::u16string low = Figure(span.low, unit);
@@ -55,16 +39,17 @@ std::u16string SpanText(const FigureSpan& span, std::u16string_view unit) {
       std::u16string_view(low).substr(low_space) == std::u16string_view(high).substr(high_space)) {
     low.resize(low_space);
   }
-  return low + u"–" + high;
+  return low + u"～" + high;
 }
 
-// "VREF −0.027%，VCC +0.027%": the tap with VCC fixed against VREF's
-// number, the supply with VREF fixed against VCC's.
+// "VREF −0.027% 或 VCC +0.027%": the tap with VCC fixed against VREF's
+// number, or the supply with VREF fixed against VCC's; one reading holds,
+// never both.
 std::u16string DividerDeviations(double tap, double vref, double supply, double vcc) {
   std::u16string text(FieldLabel(Field::Vref));
   text += u' ';
   text += DeviationText(tap, vref);
-  text += u"，";
+  text += u" 或 ";
   text += FieldLabel(Field::Vcc);
   text += u' ';
   text += DeviationText(supply, vcc);
@@ -111,11 +96,11 @@ std::u16string DividerPairLabel(StandardSeries series, const DividerPair& pair, 
   label += u"：";
   label += FieldLabel(Field::R1);
   label += u' ';
-  label += EngineeringForm(pair.r1, kOhms);
+  label += Engineering(pair.r1, kOhms);
   label += u"，";
   label += FieldLabel(Field::R2);
   label += u' ';
-  label += EngineeringForm(pair.r2, kOhms);
+  label += Engineering(pair.r2, kOhms);
   label += u"（";
   const bool exact = DeviationText(pair.vref, vref) == kExact &&
                      DeviationText(supply, vcc) == kExact;
@@ -127,7 +112,7 @@ std::u16string DividerPairLabel(StandardSeries series, const DividerPair& pair, 
 std::u16string ParallelPairLabel(StandardSeries series, const ParallelPair& pair, double r) {
   std::u16string label = SeriesValue(series, pair.r1a);
   label += u" ∥ ";
-  label += EngineeringForm(pair.r1b, kOhms);
+  label += Engineering(pair.r1b, kOhms);
   label += u" = ";
   label += Figure(pair.r, kOhms);
   label += u"（";
@@ -226,13 +211,33 @@ std::optional<Consequence> ConsequenceOf(Field field, double value, const FieldT
   }
 }
 
-std::vector<std::u16string> DividerFigureLines(Field field, const FieldTexts& texts) {
+std::vector<std::u16string> FigureLines(Field field, const FieldTexts& texts) {
   std::vector<std::u16string> lines;
+  if (field == Field::R) {
+    // A result the user has not calculated again since R1A or R1B changed.
+    const std::optional<double> a = Known(Field::R1A, texts);
+    const std::optional<double> b = Known(Field::R1B, texts);
+    const std::optional<double> r = Known(Field::R, texts);
+    if (!a || !b || !r) return lines;
+    try {
+      const double got = SolveParallel(*a, *b, 0).value;
+      if (!Holds(r, got)) lines.push_back(Line(kFigureResultGiven, Figure(got, kOhms)));
+    } catch (const ArithmeticFault&) {
+      // R1A = −R1B: no result to compare with.
+    }
+    return lines;
+  }
   if (field != Field::Vref && field != Field::Vcc) return lines;
   const std::optional<double> r1 = Known(Field::R1, texts);
   const std::optional<double> r2 = Known(Field::R2, texts);
   const std::optional<double> fixed = Known(field == Field::Vref ? Field::Vcc : Field::Vref, texts);
   if (!r1 || !r2 || !fixed) return lines;
+  if (!(*r1 > 0 && *r2 > 0)) {
+    // A negative resistor makes the spans, powers and source resistance
+    // figures of no circuit that can be built.
+    lines.emplace_back(kFiguresNeedPositiveResistors);
+    return lines;
+  }
   const std::optional<double> own = Known(field, texts);
   if (field == Field::Vref) {
     const std::optional<TapFigures> tap = FiguresWithVccFixed(*r1, *r2, *fixed);

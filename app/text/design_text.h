@@ -30,13 +30,15 @@ struct Consequence {
 [[nodiscard]] std::optional<Consequence> ConsequenceOf(Field field, double value,
                                                        const FieldTexts& texts);
 
-// The divider's figures for the tooltip of VREF (VCC fixed: the VREF
-// that VCC, R1 and R2 give unless the field already holds it, its span
-// with ±1 % and ±5 % resistors, the current, the power in R1 and in R2,
-// and R1 ∥ R2) or of VCC (VREF fixed: the VCC that VREF, R1 and R2 give
-// and its spans), one a line; none for another field or while a field
-// they need holds no number.
-[[nodiscard]] std::vector<std::u16string> DividerFigureLines(Field field, const FieldTexts& texts);
+// The figures for the tooltip of VREF (VCC fixed: the VREF that VCC, R1
+// and R2 give unless the field already holds it, its span with ±1 % and
+// ±5 % resistors, the current, the power in R1 and in R2, and R1 ∥ R2),
+// of VCC (VREF fixed: the VCC that VREF, R1 and R2 give and its spans) or
+// of 结果 (the result R1A and R1B give, unless the field holds it), one a
+// line. While R1 or R2 is negative, VREF and VCC have one line that says
+// so instead. None for another field or while a field they need holds no
+// number.
+[[nodiscard]] std::vector<std::u16string> FigureLines(Field field, const FieldTexts& texts);
 
 // An entry of a pair submenu. Choosing one with a series calls
 // MainWindow::ApplyStandardPair(field, series); one without is greyed

@@ -2,33 +2,43 @@
 
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "app/text/design_text.h"
 #include "app/text/number_text.h"
 #include "app/text/standard_value_text.h"
 #include "app/text/ui_text.h"
-#include "calc/engineering_form.h"
 
 namespace rescalc::text {
-namespace {
 
-void AddLine(std::u16string& text, std::u16string_view line) {
-  if (!text.empty()) text += u'\n';
-  text += line;
+std::vector<std::u16string> FieldFigures(Field field, const FieldTexts& texts) {
+  std::vector<std::u16string> lines;
+  const std::optional<double> number = ReadableNumber(field, texts.at(FieldIndex(field)));
+  if (number && *number != 0) {
+    lines.push_back(Engineering(*number, UnitSymbol(QuantityOf(field))));
+    for (std::u16string& line : StandardValueLines(field, texts)) lines.push_back(std::move(line));
+  }
+  for (std::u16string& line : FigureLines(field, texts)) lines.push_back(std::move(line));
+  return lines;
 }
-
-}  // namespace
 
 std::u16string FieldToolTip(Field field, const FieldTexts& texts) {
   std::u16string tip(FieldDescription(field));
-  const std::optional<double> number = ReadableNumber(field, texts.at(FieldIndex(field)));
-  if (number && *number != 0) {
-    AddLine(tip, EngineeringForm(*number, UnitSymbol(QuantityOf(field))));
-    for (const std::u16string& line : StandardValueLines(field, texts)) AddLine(tip, line);
+  for (const std::u16string& line : FieldFigures(field, texts)) {
+    tip += u'\n';
+    tip += line;
   }
-  for (const std::u16string& line : DividerFigureLines(field, texts)) AddLine(tip, line);
+  tip += u'\n';
+  tip += FieldMenuHint(field);
   return tip;
+}
+
+std::u16string CopiedFigures(Field field, const FieldTexts& texts, std::u16string_view line_end) {
+  std::u16string copied;
+  for (const std::u16string& line : FieldFigures(field, texts)) {
+    copied += line;
+    copied += line_end;
+  }
+  return copied;
 }
 
 }  // namespace rescalc::text

@@ -17,8 +17,39 @@ constexpr double kSmallestShownDeviation = 1e-6;
 
 }  // namespace
 
+std::u16string WithMinusSigns(std::u16string text) {
+  std::u16string signed_text;
+  signed_text.reserve(text.size());
+  for (const char16_t c : text) {
+    if (c == u'-') {
+      signed_text += u'\u2212';
+    } else {
+      signed_text += c;
+    }
+  }
+  return signed_text;
+}
+
+std::u16string Engineering(double value, std::u16string_view unit, int significant_digits) {
+  return WithMinusSigns(EngineeringForm(value, unit, significant_digits));
+}
+
 std::u16string Figure(double value, std::u16string_view unit) {
-  return EngineeringForm(value, unit, kFigureDigits);
+  return Engineering(value, unit, kFigureDigits);
+}
+
+// A divider's current in milliamperes whatever its size ("0.36254 mA"),
+// as divider currents are quoted: the rounded decimal shifted by three
+// places, with no second rounding.
+std::u16string Milliamperes(double current) {
+  std::u16string text = u"0";
+  if (current != 0) {
+    RoundedDecimal milli = RoundToSignificant(std::fabs(current), kFigureDigits);
+    milli.exponent += 3;
+    text = WithMinusSigns(DecimalText(milli, current < 0));
+  }
+  text += u" mA";
+  return text;
 }
 
 std::u16string DeviationText(double got, double target) {
@@ -44,7 +75,7 @@ std::u16string DeviationText(double got, double target) {
 std::u16string SeriesValue(StandardSeries series, double value) {
   std::u16string text(StandardSeriesName(series));
   text += u"：";
-  text += EngineeringForm(value, UnitSymbol(Quantity::Resistance));
+  text += Engineering(value, UnitSymbol(Quantity::Resistance));
   return text;
 }
 

@@ -22,21 +22,43 @@ inline constexpr std::u16string_view kAboutPurpose =
     u"计算两个并联的电阻，或分压电路中的电阻和电压。";
 inline constexpr std::u16string_view kCloseCaption = u"关闭";
 
-// What a field's quantity is, for its tooltip and accessible description;
-// empty for a field that needs none. The divider is easy to wire the wrong
-// way round, so its four fields say where each quantity sits.
+// What a field's quantity is, for its tooltip and accessible description.
+// The divider is easy to wire the wrong way round, so its four fields say
+// where each quantity sits.
 [[nodiscard]] constexpr std::u16string_view FieldDescription(Field field) noexcept {
   switch (field) {
+    case Field::R1A: return u"R1A：并联的第一只电阻。";
+    case Field::R1B: return u"R1B：并联的第二只电阻。";
+    case Field::R: return u"结果：R1A 与 R1B 并联后的阻值。";
     case Field::R1: return u"R1：接在 VCC 与分压点之间的电阻（上端电阻）。";
     case Field::R2: return u"R2：接在分压点与地之间的电阻（下端电阻）。";
     case Field::Vcc: return u"VCC：加在整个分压电路两端的电压。";
     case Field::Vref:
       return u"VREF：分压点的电压，即 R2 两端的电压。"
              u"若基准电压加在上端电阻两端（如 LM317 的输出端与调整端之间），"
-             u"请把那只电阻填作 R2。";
-    default: return {};
+             u"请把这只电阻填作 R2、另一只填作 R1（正好与这类芯片手册中的 R1、R2 相反）。";
   }
+  return {};
 }
+
+// The last line of a field's tooltip: what its context menu holds beyond
+// the edit commands, so that it is found without the README.
+[[nodiscard]] constexpr std::u16string_view FieldMenuHint(Field field) noexcept {
+  switch (field) {
+    case Field::R1A:
+    case Field::R1B: return u"右键：标准阻值与串并联组合";
+    case Field::R: return u"右键：标准阻值与并联组合";
+    case Field::R1:
+    case Field::R2: return u"右键：标准阻值、配对与串并联组合";
+    case Field::Vcc:
+    case Field::Vref: return u"右键：标准阻值配对";
+  }
+  return {};
+}
+
+// The context menu's entry that puts a tooltip's figures (its lines
+// between the description and the hint) on the clipboard.
+inline constexpr std::u16string_view kCopyFiguresCaption = u"复制数据";
 
 // The standard values section of a resistance field's context menu, and
 // its submenu for the series not offered straight in it. The entries and
@@ -51,6 +73,14 @@ inline constexpr std::u16string_view kOtherSeriesTitle = u"其他系列";
 inline constexpr std::u16string_view kStandardPairsTitle = u"标准阻值配对";
 inline constexpr std::u16string_view kParallelPairsTitle = u"并联组合";
 
+// The greyed line that opens the divider's pair submenu: the R2 the
+// search went by, "按 R2 ≈ 240 Ω 选配", and where it came from when the
+// user did not type it.
+inline constexpr std::u16string_view kAnchorBefore = u"按 R2 ≈ ";
+inline constexpr std::u16string_view kAnchorAfter = u" 选配";
+inline constexpr std::u16string_view kAnchorFromR1 = u"（由 R1 推得；在 R2 中先填入阻值即可改变）";
+inline constexpr std::u16string_view kAnchorByDefault = u"（在 R2 中先填入阻值即可改变）";
+
 // A pair submenu's one greyed entry when no pair can be given.
 inline constexpr std::u16string_view kPairNeedsVoltages = u"请先填写 VCC 和 VREF";
 inline constexpr std::u16string_view kPairNeedsStepDown = u"VCC ÷ VREF 须大于 1";
@@ -59,11 +89,16 @@ inline constexpr std::u16string_view kPairNeedsResult = u"请先在“结果”�
 // A deviation too small to show: the value is written as its target is.
 inline constexpr std::u16string_view kExact = u"精确";
 
-// The divider's figures in the tooltips of VREF and VCC, each followed by
-// its value; the spans are given for ±1 % and ±5 % resistors, in the
-// order of kFigureTolerances (calc/divider_figures.h).
-inline constexpr std::u16string_view kFigureTapGiven = u"R1、R2 与 VCC 给出 VREF ";
-inline constexpr std::u16string_view kFigureSupplyGiven = u"R1、R2 与 VREF 给出 VCC ";
+// The figures in the tooltips of VREF, VCC and 结果, each followed by its
+// value; the spans are given for ±1 % and ±5 % resistors, in the order of
+// kFigureTolerances (calc/divider_figures.h).
+inline constexpr std::u16string_view kFigureTapGiven = u"按 R1、R2、VCC 算得 VREF ";
+inline constexpr std::u16string_view kFigureSupplyGiven = u"按 R1、R2、VREF 算得 VCC ";
+inline constexpr std::u16string_view kFigureResultGiven = u"按 R1A、R1B 算得结果 ";
+// Instead of the divider's figures while R1 or R2 is negative: the
+// calculation wrote what its steps give, but no real divider does that.
+inline constexpr std::u16string_view kFiguresNeedPositiveResistors =
+    u"R1 或 R2 为负值，不是实际的分压电路；请检查 VCC 和 VREF 是否填反了。";
 inline constexpr std::array<std::u16string_view, 2> kFigureSpanCaptions{u"±1% 电阻：",
                                                                         u"±5% 电阻："};
 inline constexpr std::u16string_view kFigureCurrent = u"分压电流 ";

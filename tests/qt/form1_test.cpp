@@ -214,6 +214,14 @@ QString ToolTipOf(QLineEdit* edit) {
   return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
+// The tooltip of `field` with `figures` between its description and its
+// hint.
+QString Tip(Field field, const QString& figures) {
+  QString tip = ToQString(text::FieldDescription(field));
+  if (!figures.isEmpty()) tip += QLatin1Char('\n') + figures;
+  return tip + QLatin1Char('\n') + ToQString(text::FieldMenuHint(field));
+}
+
 // Qt's Simplified Chinese texts while it lives, as the program installs
 // them at start.
 class QtChinese {
@@ -419,10 +427,10 @@ class Form1Test : public QObject {
         QCOMPARE(edit->text(), ToQString(spec.caption));
         QCOMPARE(edit->accessibleName(), ToQString(FieldLabel(*spec.field)));
         QCOMPARE(edit->maxLength(), std::numeric_limits<int>::max());
-        // The divider's fields say what their quantity is; the tooltip is
-        // built for the field's text when it is shown (toolTip below).
+        // Every field says what its quantity is; the tooltip is built for
+        // the field's text when it is shown (toolTip below).
         const QString description = ToQString(text::FieldDescription(*spec.field));
-        QCOMPARE(description.isEmpty(), FieldIndex(*spec.field) < FieldIndex(Field::Text4));
+        QVERIFY(!description.isEmpty());
         QCOMPARE(edit->accessibleDescription(), description);
         QCOMPARE(edit->toolTip(), QString());
         break;
@@ -904,13 +912,15 @@ class Form1Test : public QObject {
   }
 
   // A field's tooltip is built for the text it holds when it is shown: the
-  // description of a divider field, the number in engineering form with its
-  // unit, and a resistance's nearest E24 and E96 values.
+  // field's description, the number in engineering form with its unit, a
+  // resistance's nearest E24 and E96 values, and the hint at what its
+  // context menu holds. The rows give the lines between description and
+  // hint (both pinned as literals in the core tests).
   void toolTip_data() {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<bool>("calculate");
     QTest::addColumn<Field>("field");
-    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("figures");
     const QStringList none(kFieldCount, QString());
     QTest::newRow("computed result")
         << QStringList{"4k7", "10k", "", "", "", "", ""} << true << Field::Text3
@@ -919,31 +929,26 @@ class Form1Test : public QObject {
         << QStringList{"4k7", "", "", "", "", "", ""} << false << Field::Text1
         << "4.7 kΩ\nE24：4.7 kΩ（精确）\nE96：4.75 kΩ（+1.1%）";
     QTest::newRow("VREF 0.5") << QStringList{"", "", "", "", "", "", "0.5"} << false << Field::Text7
-                              << "VREF：分压点的电压，即 R2 两端的电压。"
-                                 "若基准电压加在上端电阻两端（如 LM317 的输出端与调整端之间），"
-                                 "请把那只电阻填作 R2。\n500 mV";
+                              << "500 mV";
     QTest::newRow("VCC in Chinese units")
-        << QStringList{"", "", "", "", "", "12伏", ""} << false << Field::Text6
-        << "VCC：加在整个分压电路两端的电压。\n12 V";
-    QTest::newRow("R2 empty: its description")
-        << none << false << Field::Text5 << "R2：接在分压点与地之间的电阻（下端电阻）。";
-    QTest::newRow("R1A empty: none") << none << false << Field::Text1 << "";
-    QTest::newRow("R1B unreadable: none")
+        << QStringList{"", "", "", "", "", "12伏", ""} << false << Field::Text6 << "12 V";
+    QTest::newRow("R2 empty") << none << false << Field::Text5 << "";
+    QTest::newRow("R1B unreadable")
         << QStringList{"", "3k3k", "", "", "", "", ""} << false << Field::Text2 << "";
   }
   void toolTip() {
     QFETCH(QStringList, typed);
     QFETCH(bool, calculate);
     QFETCH(Field, field);
-    QFETCH(QString, tip);
+    QFETCH(QString, figures);
     Show();
     TypeAll(typed);
     if (calculate) QTest::mouseClick(B(Command::Command1), Qt::LeftButton);
-    QCOMPARE(ToolTipOf(F(field)), tip);
+    QCOMPARE(ToolTipOf(F(field)), Tip(field, figures));
   }
 
   // The tooltip follows the field's text: after a standard value replaces
-  // the result, it shows that value.
+  // the result, it shows that value, and the result R1A and R1B give.
   void toolTipFollowsTheText() {
     const QtChinese chinese;
     QVERIFY(chinese.loaded());
@@ -951,7 +956,8 @@ class Form1Test : public QObject {
     TypeAll({"4k7", "10k", "", "", "", "", ""});
     QTest::mouseClick(B(Command::Command1), Qt::LeftButton);
     QCOMPARE(ToolTipOf(F(Field::Text3)),
-             QStringLiteral("3.19727891156463 kΩ\nE24：3.3 kΩ（+3.2%）\nE96：3.16 kΩ（−1.2%）"));
+             Tip(Field::Text3,
+                 QStringLiteral("3.19727891156463 kΩ\nE24：3.3 kΩ（+3.2%）\nE96：3.16 kΩ（−1.2%）")));
     QMenu* menu = OpenContextMenu(F(Field::Text3));
     QVERIFY(menu);
     QAction* e24 = MenuEntry(*menu, QStringLiteral("E24：3.3 kΩ（+3.2%）"));
@@ -959,13 +965,15 @@ class Form1Test : public QObject {
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(e24).center());
     QCOMPARE(F(Field::Text3)->text(), QStringLiteral("3300"));
     QCOMPARE(ToolTipOf(F(Field::Text3)),
-             QStringLiteral("3.3 kΩ\nE24：3.3 kΩ（精确）\nE96：3.32 kΩ（+0.61%）"));
+             Tip(Field::Text3, QStringLiteral("3.3 kΩ\nE24：3.3 kΩ（精确）\nE96：3.32 kΩ（+0.61%）\n"
+                                "按 R1A、R1B 算得结果 3.1973 kΩ")));
     // Typed at the end (a written value leaves the caret at its start).
     QTest::keyClick(F(Field::Text3), Qt::Key_End);
     Type(F(Field::Text3), QStringLiteral("0"));
     QCOMPARE(F(Field::Text3)->text(), QStringLiteral("33000"));
     QCOMPARE(ToolTipOf(F(Field::Text3)),
-             QStringLiteral("33 kΩ\nE24：33 kΩ（精确）\nE96：33.2 kΩ（+0.61%）"));
+             Tip(Field::Text3, QStringLiteral("33 kΩ\nE24：33 kΩ（精确）\nE96：33.2 kΩ（+0.61%）\n"
+                                "按 R1A、R1B 算得结果 3.1973 kΩ")));
   }
 
   void about() {
@@ -1091,14 +1099,14 @@ class Form1Test : public QObject {
     QMenu* pairs = OpenPairSubmenu(F(Field::Vref), QStringLiteral("标准阻值配对"));
     QVERIFY(pairs);
     QCOMPARE(MenuLayout(*pairs, 0),
-             (QStringList{"E6：R1 10 kΩ，R2 3.3 kΩ（VREF −9.8%，VCC +11%）",
-                          "E12：R1 18 kΩ，R2 6.8 kΩ（VREF −0.29%，VCC +0.29%）",
-                          "E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027%，VCC +0.027%）",
-                          "E48：R1 30.1 kΩ，R2 11.5 kΩ（VREF +0.52%，VCC −0.52%）",
-                          "E96：R1 13.7 kΩ，R2 5.23 kΩ（VREF +0.47%，VCC −0.46%）",
+             (QStringList{"E6：R1 10 kΩ，R2 3.3 kΩ（VREF −9.8% 或 VCC +11%）",
+                          "E12：R1 18 kΩ，R2 6.8 kΩ（VREF −0.29% 或 VCC +0.29%）",
+                          "E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027% 或 VCC +0.027%）",
+                          "E48：R1 30.1 kΩ，R2 11.5 kΩ（VREF +0.52% 或 VCC −0.52%）",
+                          "E96：R1 13.7 kΩ，R2 5.23 kΩ（VREF +0.47% 或 VCC −0.46%）",
                           "E192：R1 34.8 kΩ，R2 13.2 kΩ（精确）"}));
     QAction* e24 =
-        MenuEntry(*pairs, QStringLiteral("E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027%，VCC +0.027%）"));
+        MenuEntry(*pairs, QStringLiteral("E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027% 或 VCC +0.027%）"));
     QVERIFY(e24);
     const QList<Box> boxes = BoxesDuring(
         [&] { QTest::mouseClick(pairs, Qt::LeftButton, {}, pairs->actionGeometry(e24).center()); });
@@ -1107,11 +1115,10 @@ class Form1Test : public QObject {
     QCOMPARE(Texts(), (QStringList{"", "", "", "24000", "9100", "12", "3.3"}));
     // VREF's tooltip now gives what the pair does with VCC fixed.
     QCOMPARE(ToolTipOf(F(Field::Vref)),
-             ToQString(text::FieldDescription(Field::Vref)) +
-                 QStringLiteral("\n3.3 V\nR1、R2 与 VCC 给出 VREF 3.2991 V"
-                                "\n±1% 电阻：3.2515–3.3472 V\n±5% 电阻：3.0651–3.5438 V"
-                                "\n分压电流 0.36254 mA\nR1 功耗 3.1544 mW，R2 功耗 1.196 mW"
-                                "\n分压点内阻（R1∥R2）6.5982 kΩ"));
+             Tip(Field::Vref, QStringLiteral("3.3 V\n按 R1、R2、VCC 算得 VREF 3.2991 V"
+                                             "\n±1% 电阻：3.2515～3.3472 V\n±5% 电阻：3.0651～3.5438 V"
+                                             "\n分压电流 0.36254 mA\nR1 功耗 3.1544 mW，R2 功耗 1.196 mW"
+                                             "\n分压点内阻（R1∥R2）6.5982 kΩ")));
   }
 
   // Without VCC the submenu says why, greyed out, and nothing can change.
@@ -1157,7 +1164,7 @@ class Form1Test : public QObject {
     QTest::mouseClick(B(Command::Command2), Qt::LeftButton);
     QMenu* menu = OpenContextMenu(F(Field::R1));
     QVERIFY(menu);
-    QAction* e24 = MenuEntry(*menu, QStringLiteral("E24：27 kΩ（+2.4%；VREF −1.7%，VCC +1.7%）"));
+    QAction* e24 = MenuEntry(*menu, QStringLiteral("E24：27 kΩ（+2.4%；VREF −1.7% 或 VCC +1.7%）"));
     QVERIFY(e24);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(e24).center());
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);

@@ -757,11 +757,15 @@ void TestAccessibility(const std::wstring& exe) {
   app.Sync();
 
   // The tooltips: one tool for each field, which asks the program for its
-  // text each time. With the fields empty, a divider field tells what it
-  // holds and the others say nothing.
+  // text each time. With the fields empty, a field tells what it holds
+  // and what its context menu offers.
+  const auto tip = [](Field field, const std::wstring& figures) {
+    return W(rescalc::text::FieldDescription(field)) + L"\n" + figures +
+           (figures.empty() ? L"" : L"\n") + W(rescalc::text::FieldMenuHint(field));
+  };
   if (Check(tooltip != nullptr, L"Form1 has no tooltip window")) {
     for (const Field field : rescalc::kAllFields) {
-      const std::wstring want = W(rescalc::text::FieldDescription(field));
+      const std::wstring want = tip(field, L"");
       const std::wstring got =
           ToolText(app.process(), tooltip, app.form(), app.FieldControl(field));
       const std::wstring name = W(rescalc::ControlFor(field).name);
@@ -778,19 +782,16 @@ void TestAccessibility(const std::wstring& exe) {
     // the result of a calculation as soon as it is written.
     app.SetFields({L"4k7", L"10k", L"", L"4k7", L"", L"12", L"0.5"});
     if (app.Click(Command::Command1)) {
-      const auto description = [](Field field) {
-        return W(rescalc::text::FieldDescription(field)) + L"\n";
-      };
       const std::array<std::wstring, rescalc::kFieldCount> tips{
           // R1A and R1B, with the rest of their group known, say what
           // each standard value makes of 结果.
-          L"4.7 kΩ\nE24：4.7 kΩ → 结果 3.1973 kΩ\nE96：4.75 kΩ → 结果 3.2203 kΩ",
-          L"10 kΩ\nE24：10 kΩ → 结果 3.1973 kΩ\nE96：10 kΩ → 结果 3.1973 kΩ",
-          L"3.19727891156463 kΩ\nE24：3.3 kΩ（+3.2%）\nE96：3.16 kΩ（−1.2%）",
-          description(Field::Text4) + L"4.7 kΩ\nE24：4.7 kΩ（精确）\nE96：4.75 kΩ（+1.1%）",
-          W(rescalc::text::FieldDescription(Field::Text5)),
-          description(Field::Text6) + L"12 V",
-          description(Field::Text7) + L"500 mV"};
+          tip(Field::Text1, L"4.7 kΩ\nE24：4.7 kΩ → 结果 3.1973 kΩ\nE96：4.75 kΩ → 结果 3.2203 kΩ"),
+          tip(Field::Text2, L"10 kΩ\nE24：10 kΩ → 结果 3.1973 kΩ\nE96：10 kΩ → 结果 3.1973 kΩ"),
+          tip(Field::Text3, L"3.19727891156463 kΩ\nE24：3.3 kΩ（+3.2%）\nE96：3.16 kΩ（−1.2%）"),
+          tip(Field::Text4, L"4.7 kΩ\nE24：4.7 kΩ（精确）\nE96：4.75 kΩ（+1.1%）"),
+          tip(Field::Text5, L""),
+          tip(Field::Text6, L"12 V"),
+          tip(Field::Text7, L"500 mV")};
       for (const Field field : rescalc::kAllFields) {
         const std::wstring& want = tips[rescalc::FieldIndex(field)];
         const std::wstring got =
@@ -2062,11 +2063,11 @@ void TestDesignAssistant(const std::wstring& exe) {
   HWND popup = nullptr;
   if (const HWND submenu = OpenPairSubmenu(app, Field::Text7, popup)) {
     CheckMenu(reader.Read(MenuOf(submenu)),
-              {{0, L"E6：R1 10 kΩ，R2 3.3 kΩ（VREF −9.8%，VCC +11%）", true},
-               {0, L"E12：R1 18 kΩ，R2 6.8 kΩ（VREF −0.29%，VCC +0.29%）", true},
-               {0, L"E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027%，VCC +0.027%）", true},
-               {0, L"E48：R1 30.1 kΩ，R2 11.5 kΩ（VREF +0.52%，VCC −0.52%）", true},
-               {0, L"E96：R1 13.7 kΩ，R2 5.23 kΩ（VREF +0.47%，VCC −0.46%）", true},
+              {{0, L"E6：R1 10 kΩ，R2 3.3 kΩ（VREF −9.8% 或 VCC +11%）", true},
+               {0, L"E12：R1 18 kΩ，R2 6.8 kΩ（VREF −0.29% 或 VCC +0.29%）", true},
+               {0, L"E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027% 或 VCC +0.027%）", true},
+               {0, L"E48：R1 30.1 kΩ，R2 11.5 kΩ（VREF +0.52% 或 VCC −0.52%）", true},
+               {0, L"E96：R1 13.7 kΩ，R2 5.23 kΩ（VREF +0.47% 或 VCC −0.46%）", true},
                {0, L"E192：R1 34.8 kΩ，R2 13.2 kΩ（精确）", true}},
               L"VREF's 标准阻值配对");
     ChooseInSubmenu(app, submenu, 2);
