@@ -20,6 +20,8 @@ class FieldValueError : public std::runtime_error {
   enum class Detail : std::uint8_t {
     None,
     ChineseMultiplierAlone,  // 千, 兆, 毫 or 微 without 欧 or 伏 after it: "4.7千"
+    DecimalComma,            // a comma between digits for the point: "4,7k"
+    BlankInNumber,           // blanks between digits: "1 000"
   };
 
   explicit FieldValueError(Reason reason, Detail detail = Detail::None);
@@ -34,14 +36,19 @@ class FieldValueError : public std::runtime_error {
 // Reads the number in a field's text. A text without any digit holds no
 // number and reads as 0, the unknown. Otherwise the text, trimmed of white
 // space, must be a decimal number with an optional exponent, optionally
-// followed by a multiplier (p n u µ μ m k K M G T) and a unit (Ω, ohm(s),
-// R, r, V, v, 欧, 欧姆, 伏, 伏特); a Chinese unit word may take 千, 兆, 毫 or
+// followed by a multiplier (p n u µ μ m k K M G T, or "meg" in any case
+// for M as circuit simulators write it, never in place of the point) and
+// a unit (Ω, ohm(s), R, r, V, v, 欧, 欧姆, 伏, 伏特); a Chinese unit word may take 千, 兆, 毫 or
 // 微 as its multiplier ("4.7千欧"). Blanks may stand between the number,
 // the multiplier and the unit, never inside the number. A multiplier or
 // unit letter may also stand for the decimal point, as in "4k7" or "3V3",
 // and a leading R for "0." ("R47"). Full-width forms count as their ASCII
 // twins; digits of other scripts are refused, not taken for "no number".
-// Throws FieldValueError for anything else. The result is always finite.
+// Throws FieldValueError for anything else; a text refused only for its
+// commas or blanks between digits says so in its detail (DecimalComma when
+// it reads with a point for each comma, ASCII or full-width, that stands
+// between two digits; BlankInNumber when it reads without each run of
+// blanks between two digits). The result is always finite.
 [[nodiscard]] double ReadFieldValue(std::u16string_view text);
 
 // The same, for a field that holds `quantity`: a unit of the other kind

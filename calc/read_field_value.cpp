@@ -258,12 +258,19 @@ class NumberParser {
   }
 
   // What may follow the number, each part optional and blanks between:
-  // a multiplier, then a unit. A Chinese multiplier needs a Chinese unit
-  // word after it ("4.7千欧", not "4.7千").
+  // a multiplier ("meg" among them), then a unit. A Chinese multiplier
+  // needs a Chinese unit word after it ("4.7千欧", not "4.7千").
   bool ParseSuffix() {
     if (AtEnd()) return true;
     SkipBlanks();
-    if (auto shift = MultiplierExponent(Peek())) {
+    if (AsciiLower(Peek()) == u'm' && AsciiLower(PeekAt(1)) == u'e' &&
+        AsciiLower(PeekAt(2)) == u'g') {
+      // "2.2meg", mega as SPICE writes it. An "m" or "M" with an "e"
+      // after it read as nothing else, so no other text reads otherwise.
+      pos_ += 3;
+      exponent_ += 6;
+      SkipBlanks();
+    } else if (auto shift = MultiplierExponent(Peek())) {
       ++pos_;
       exponent_ += *shift;
       SkipBlanks();
@@ -372,6 +379,49 @@ std::u16string_view Trim(std::u16string_view text) noexcept {
   return {first, last.base()};
 }
 
+bool DigitAt(std::u16string_view text, std::size_t i) noexcept {
+  return i < text.size() && IsDigit(Fold(text[i]));
+}
+
+// `text` mended as `detail` says: each comma between two digits made a
+// decimal point (DecimalComma), or each run of blanks between two digits
+// taken out (BlankInNumber). Empty when there is nothing to mend.
+std::u16string Mended(std::u16string_view text, FieldValueError::Detail detail) {
+  const bool comma = detail == FieldValueError::Detail::DecimalComma;
+  std::u16string mended;
+  std::size_t copied = 0;  // how much of `text` is in `mended`
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    if (!DigitAt(text, i - 1)) continue;
+    std::size_t end = i;
+    if (comma) {
+      if (Fold(text[i]) == u',') ++end;
+    } else {
+      while (end < text.size() && IsBlank(Fold(text[end]))) ++end;
+    }
+    if (end == i || !DigitAt(text, end)) continue;
+    mended.append(text.substr(copied, i - copied));
+    if (comma) mended += u'.';
+    copied = end;
+    i = end;
+  }
+  if (copied == 0) return {};
+  mended.append(text.substr(copied));
+  return mended;
+}
+
+// Why a text with a digit is not a number, where more is known than that
+// it is not: what the parser found, or else the one mend that makes it
+// read. Only a refused text is copied and parsed again.
+FieldValueError::Detail RefusalDetail(std::u16string_view text, FieldValueError::Detail found) {
+  using Detail = FieldValueError::Detail;
+  if (found != Detail::None) return found;
+  for (const Detail mend : {Detail::DecimalComma, Detail::BlankInNumber}) {
+    const std::u16string mended = Mended(text, mend);
+    if (!mended.empty() && NumberParser(mended).Parse()) return mend;
+  }
+  return Detail::None;
+}
+
 double Read(std::u16string_view text, std::optional<Quantity> quantity) {
   const std::u16string_view number = Trim(text);
   NumberParser parser(number);
@@ -384,7 +434,9 @@ double Read(std::u16string_view text, std::optional<Quantity> quantity) {
   // Not a number of the accepted form: a text without any digit holds no
   // number and marks the unknown; anything else is an error, never cut
   // short to the number it starts with.
-  if (ContainsDigit(number)) throw FieldValueError(Reason::NotANumber, parser.detail());
+  if (ContainsDigit(number)) {
+    throw FieldValueError(Reason::NotANumber, RefusalDetail(number, parser.detail()));
+  }
   return 0;
 }
 

@@ -86,7 +86,25 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"NotANumber",
                     [] { return ClickFailure(Command::Command1, {u"12abc", u"3", u""}); },
                     u"“R1A”中的内容不是有效的数值：“12abc”。\n"
-                    u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。"},
+                    u"可以输入如 4.7、4k7、10 kΩ、2.2M 这样的阻值。"},
+        MessageCase{"NotANumberInAVoltage",
+                    [] {
+                      return ClickFailure(Command::Command2,
+                                          {u"", u"", u"", u"", u"1", u"3.3x", u"1"});
+                    },
+                    u"“VCC”中的内容不是有效的数值：“3.3x”。\n"
+                    u"可以输入如 3.3、3V3、250mV 这样的电压。"},
+        MessageCase{"DecimalComma",
+                    [] { return ClickFailure(Command::Command1, {u"4,7k", u"3", u""}); },
+                    u"“R1A”中的内容不是有效的数值：“4,7k”。\n"
+                    u"小数点请用“.”，如 4.7k。"},
+        MessageCase{"BlankInNumber",
+                    [] {
+                      return ClickFailure(Command::Command2,
+                                          {u"", u"", u"", u"1", u"4 700", u"", u"1"});
+                    },
+                    u"“R2”中的内容不是有效的数值：“4 700”。\n"
+                    u"数字中间不能有空格，如 1000。"},
         MessageCase{"ChineseMultiplierWithoutUnitWord",
                     [] {
                       return ClickFailure(Command::Command2,
@@ -98,26 +116,26 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"OutOfRange",
                     [] { return ClickFailure(Command::Command1, {u"6", u"-1e999", u""}); },
                     u"“R1B”中的数值超出了可计算的范围：“-1e999”。\n"
-                    u"请检查指数或倍率：框中数值的绝对值要在约 2.2e-308 到 1.8e308 之间。"},
+                    u"请检查指数或倍率：数值太大或太小，框中数值的绝对值要在约 2.2e-308 到 1.8e308 之间。"},
         MessageCase{"TooSmallIsOutOfRangeToo",
                     [] {
                       return ClickFailure(Command::Command2,
                                           {u"", u"", u"", u"1e-400", u"1", u"", u"1"});
                     },
                     u"“R1”中的数值超出了可计算的范围：“1e-400”。\n"
-                    u"请检查指数或倍率：框中数值的绝对值要在约 2.2e-308 到 1.8e308 之间。"},
+                    u"请检查指数或倍率：数值太大或太小，框中数值的绝对值要在约 2.2e-308 到 1.8e308 之间。"},
         MessageCase{"VoltsInAResistance",
                     [] {
                       return ClickFailure(Command::Command2,
                                           {u"", u"", u"", u"1", u"5 V", u"", u"1"});
                     },
-                    u"“R2”要填电阻，而“5 V”带的是电压单位。请检查是否填错了框，或者去掉单位。"},
+                    u"“R2”要填电阻，而“5 V”带的是电压单位。请检查是否填错了框；电阻可写成 3.3k 或 3k3。"},
         MessageCase{"OhmsInAVoltage",
                     [] {
                       return ClickFailure(Command::Command2,
                                           {u"", u"", u"", u"1", u"1", u"3欧", u""});
                     },
-                    u"“VCC”要填电压，而“3欧”带的是电阻单位。请检查是否填错了框，或者去掉单位。"},
+                    u"“VCC”要填电压，而“3欧”带的是电阻单位。请检查是否填错了框；电压可写成 3.3 或 3V3。"},
         // The excerpt: kExcerptLength characters are quoted whole, one more
         // is cut to them and "…"; a surrogate pair is one character.
         MessageCase{"ExcerptOfExactlyItsLength",
@@ -125,20 +143,20 @@ INSTANTIATE_TEST_SUITE_P(
                       return ClickFailure(Command::Command1, {u"1234567890123456789x", u"", u""});
                     },
                     u"“R1A”中的内容不是有效的数值：“1234567890123456789x”。\n"
-                    u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。"},
+                    u"可以输入如 4.7、4k7、10 kΩ、2.2M 这样的阻值。"},
         MessageCase{"ExcerptOfOneMore",
                     [] {
                       return ClickFailure(Command::Command1, {u"1234567890123456789xy", u"", u""});
                     },
                     u"“R1A”中的内容不是有效的数值：“1234567890123456789x…”。\n"
-                    u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。"},
+                    u"可以输入如 4.7、4k7、10 kΩ、2.2M 这样的阻值。"},
         MessageCase{"ExcerptEndingInASurrogatePair",
                     [] {
                       return ClickFailure(Command::Command1,
                                           {u"", u"123456789012345678x\U0001F600", u""});
                     },
                     u"“R1B”中的内容不是有效的数值：“123456789012345678x\U0001F600”。\n"
-                    u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。"},
+                    u"可以输入如 4.7、4k7、10 kΩ、2.2M 这样的阻值。"},
         // Too few values: how many more to type, for each count.
         MessageCase{"ParallelShortOfTwo",
                     [] { return ClickFailure(Command::Command1, {u"", u"", u""}); },

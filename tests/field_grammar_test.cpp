@@ -29,6 +29,18 @@ std::optional<FieldValueError::Reason> RefusalOf(std::u16string_view text) {
   }
 }
 
+// The detail of the refusal of `text`, which must not be a number.
+FieldValueError::Detail DetailOf(std::u16string_view text) {
+  try {
+    (void)ReadFieldValue(text);
+    ADD_FAILURE() << "accepted a text of " << text.size() << " characters";
+  } catch (const FieldValueError& error) {
+    EXPECT_EQ(error.reason(), FieldValueError::Reason::NotANumber);
+    return error.detail();
+  }
+  return FieldValueError::Detail::None;
+}
+
 struct BlankCase {
   const char* name;
   char16_t blank;
@@ -46,6 +58,12 @@ TEST_P(Blank, StandsAroundAndBetweenTheParts) {
   EXPECT_EQ(ReadFieldValue(b + u"4.7" + b + u"千" + b + u"欧" + b), 4700);
   EXPECT_EQ(ReadFieldValue(b + u"4k7" + b + u"Ω"), 4700);
   EXPECT_EQ(ReadFieldValue(u"3" + b + u"V" + b), 3);
+}
+
+// Between two digits a blank is refused, and told apart for its message.
+TEST_P(Blank, BetweenDigitsIsToldApart) {
+  const std::u16string b(1, GetParam().blank);
+  EXPECT_EQ(DetailOf(u"1" + b + u"000"), FieldValueError::Detail::BlankInNumber);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,6 +90,11 @@ TEST_P(NotBlank, IsRefusedBetweenOrAroundTheParts) {
   const std::u16string c(1, GetParam().blank);
   EXPECT_EQ(RefusalOf(u"10" + c + u"k"), FieldValueError::Reason::NotANumber);
   EXPECT_EQ(RefusalOf(c + u"10"), FieldValueError::Reason::NotANumber);
+}
+
+TEST_P(NotBlank, BetweenDigitsIsNoBlankInTheNumber) {
+  const std::u16string c(1, GetParam().blank);
+  EXPECT_EQ(DetailOf(u"1" + c + u"000"), FieldValueError::Detail::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(

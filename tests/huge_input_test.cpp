@@ -90,7 +90,7 @@ struct HugeCase {
 const HugeCase kCases[] = {
     {"AllNines", [](std::size_t n) { return Repeat(u"9", n); }, std::nullopt, Reason::OutOfRange,
      u"“R1”中的数值超出了可计算的范围：“99999999999999999999…”。\n"
-     u"请检查指数或倍率：框中数值的绝对值要在约 2.2e-308 到 1.8e308 之间。", true},
+     u"请检查指数或倍率：数值太大或太小，框中数值的绝对值要在约 2.2e-308 到 1.8e308 之间。", true},
     {"LeadingZeros", [](std::size_t n) { return EndingIn(u"0", u"4700", n); }, 4700, {}, u"5.7"},
     {"ZerosAndExponent", ZerosCancelledByExponent, 47, {}, u"1.047"},
     {"BlanksThenNumber", [](std::size_t n) { return EndingIn(u" ", u"4k7", n); }, 4700, {},
@@ -110,7 +110,7 @@ const HugeCase kCases[] = {
      },
      std::nullopt, Reason::NotANumber,
      u"“R1”中的内容不是有效的数值：“" + std::u16string(kDocumentExcerpt) +
-         u"”。\n可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。",
+         u"”。\n可以输入如 4.7、4k7、10 kΩ、2.2M 这样的阻值。",
      true},
 };
 // clang-format on

@@ -208,15 +208,15 @@ INSTANTIATE_TEST_SUITE_P(
                     u"请检查输入的数值和单位。"},
         // A unit of the other kind: a value typed into the wrong field.
         FailureCase{"VoltsInR1", Command::Command2, {u"", u"", u"", u"3V3", u"1", u"", u"1"},
-                    u"“R1”要填电阻，而“3V3”带的是电压单位。请检查是否填错了框，或者去掉单位。"},
+                    u"“R1”要填电阻，而“3V3”带的是电压单位。请检查是否填错了框；电阻可写成 3.3k 或 3k3。"},
         FailureCase{"OhmsInVcc", Command::Command2, {u"", u"", u"", u"1", u"1", u"4k7 Ω", u""},
-                    u"“VCC”要填电压，而“4k7 Ω”带的是电阻单位。请检查是否填错了框，或者去掉单位。"},
+                    u"“VCC”要填电压，而“4k7 Ω”带的是电阻单位。请检查是否填错了框；电压可写成 3.3 或 3V3。"},
         FailureCase{"VoltsInResult", Command::Command1, {u"6", u"3", u"250毫伏"},
-                    u"“结果”要填电阻，而“250毫伏”带的是电压单位。请检查是否填错了框，或者去掉单位。"},
+                    u"“结果”要填电阻，而“250毫伏”带的是电压单位。请检查是否填错了框；电阻可写成 3.3k 或 3k3。"},
         // Digits of another script are a number, not the unknown.
         FailureCase{"ArabicIndicDigits", Command::Command1, {u"١٢", u"3", u""},
                     u"“R1A”中的内容不是有效的数值：“١٢”。\n"
-                    u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。"},
+                    u"可以输入如 4.7、4k7、10 kΩ、2.2M 这样的阻值。"},
         // A Chinese multiplier needs its unit word.
         FailureCase{"ChineseMultiplierWithoutUnitWord", Command::Command1, {u"4.7千", u"3", u""},
                     u"“R1A”中的内容不是有效的数值：“4.7千”。\n"
@@ -225,23 +225,23 @@ INSTANTIATE_TEST_SUITE_P(
         // Two unreadable fields: the first in reading order is named.
         FailureCase{"FirstBadFieldNamed", Command::Command1, {u"x1", u"3", u"1,5"},
                     u"“R1A”中的内容不是有效的数值：“x1”。\n"
-                    u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。"},
+                    u"可以输入如 4.7、4k7、10 kΩ、2.2M 这样的阻值。"},
         FailureCase{"FirstBadDividerFieldNamed", Command::Command2,
                     {u"", u"", u"", u"4k7k", u"1", u"1e999", u"1"},
                     u"“R1”中的内容不是有效的数值：“4k7k”。\n"
-                    u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。"},
+                    u"可以输入如 4.7、4k7、10 kΩ、2.2M 这样的阻值。"},
         // Every field of the group is read before any is solved: a bad
         // text in the last field stops a calculation the first two allow.
         FailureCase{"BadTextInLastField", Command::Command1, {u"6", u"3", u"12abc"},
                     u"“结果”中的内容不是有效的数值：“12abc”。\n"
-                    u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。"},
+                    u"可以输入如 4.7、4k7、10 kΩ、2.2M 这样的阻值。"},
         FailureCase{"OutOfRange", Command::Command2, {u"", u"", u"", u"1", u"1", u"", u"1e999"},
                     u"“VREF”中的数值超出了可计算的范围：“1e999”。\n"
-                    u"请检查指数或倍率：框中数值的绝对值要在约 2.2e-308 到 1.8e308 之间。"},
+                    u"请检查指数或倍率：数值太大或太小，框中数值的绝对值要在约 2.2e-308 到 1.8e308 之间。"},
         FailureCase{"LongTextQuotedShort", Command::Command2,
                     {u"", u"", u"", u"12345678901234567890123456789x", u"1", u"", u""},
                     u"“R1”中的内容不是有效的数值：“12345678901234567890…”。\n"
-                    u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。"}),
+                    u"可以输入如 4.7、4k7、10 kΩ、2.2M 这样的阻值。"}),
     kCaseName);
 // clang-format on
 
@@ -249,7 +249,7 @@ TEST_F(MainWindowTest, QuotedTextIsMadeSafeToShow) {
   Type({u"1\n2\t\xD800", u"", u""});
   EXPECT_EQ(FailingClick(Command::Command1),
             u"“R1A”中的内容不是有效的数值：“1 2 \uFFFD”。\n"
-            u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。");
+            u"可以输入如 4.7、4k7、10 kΩ、2.2M 这样的阻值。");
   EXPECT_EQ(window.FieldText(Field::Text1), u"1\n2\t\xD800");
 }
 

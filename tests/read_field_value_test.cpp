@@ -58,6 +58,19 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{u"5 OHMS", 5}, ReadCase{u"2 kohm", 2000}, ReadCase{u"1e3k", 1e6},
                     ReadCase{u"1.5e-3 M", 1500}));
 
+// "meg" in any case is mega, after a whole number, with blanks and units
+// as after any multiplier.
+INSTANTIATE_TEST_SUITE_P(Meg, ReadsNumber,
+                         testing::Values(ReadCase{u"2.2meg", 2200000}, ReadCase{u"2.2MEG", 2200000},
+                                         ReadCase{u"2.2Meg", 2200000}, ReadCase{u"2.2mEg", 2200000},
+                                         ReadCase{u"2.2 meg ohm", 2200000},
+                                         ReadCase{u"2.2megΩ", 2200000},
+                                         ReadCase{u"2.2 MEG Ω", 2200000},
+                                         ReadCase{u"4.7megohms", 4700000}, ReadCase{u"1megV", 1e6},
+                                         ReadCase{u"1e3meg", 1e9}, ReadCase{u"-0.5meg", -500000},
+                                         ReadCase{u"3meg欧", 3e6},
+                                         ReadCase{u"２．２ｍｅｇ", 2200000}));
+
 INSTANTIATE_TEST_SUITE_P(
     LetterAsDecimalPoint, ReadsNumber,
     testing::Values(ReadCase{u"4k7", 4700}, ReadCase{u"4R7", 4.7}, ReadCase{u"0R1", 0.1},
@@ -120,6 +133,10 @@ TEST(ReadFieldValue, RefusesWithReason) {
         u"4.7k2", u"4 k7", u"5mm", u"- 5", u"5F", u"1.2.3", u"4R7V", u"١٢3",
         // Blanks only between the parts, never inside the number.
         u"1 000", u"1 .5", u"1. 5", u"1e 3", u"4 k 7", u"R 47", u"R4.7", u"R47Ω", u"0R47R",
+        // "meg" only whole, once, after a whole number; "m" and "M" as
+        // before when no "eg" follows.
+        u"2.2me", u"2.2mega", u"2.2megs", u"2.2megmeg", u"2.2m eg", u"2.2 me g", u"2.2mg", u"2.2Me",
+        u"2meg2", u"4k7meg", u"R47meg", u"2.2kmeg", u"2.2megk", u"meg5",
         // A Chinese multiplier only before a Chinese unit word.
         u"4.7千", u"4.7千Ω", u"4.7千k", u"5伏伏", u"5欧姆姆", u"5 V 欧",
         // Decimal digits of other scripts: a number, but not one read here.
@@ -175,6 +192,56 @@ TEST(ReadFieldValue, TellsAChineseMultiplierWithoutItsUnitWord) {
   }
 }
 
+// A comma for the decimal point, ASCII or full-width, and blanks between
+// digits are told apart when mending them makes the text read: each comma
+// between two digits as a point, or each run of blanks between two digits
+// taken out. Any other text keeps no detail, and the reason stays the same.
+TEST(ReadFieldValue, TellsADecimalCommaAndBlanksInTheNumber) {
+  using Detail = FieldValueError::Detail;
+  const struct {
+    std::u16string_view text;
+    Detail detail;
+  } cases[] = {
+      {u"4,7k", Detail::DecimalComma},
+      {u"1,5", Detail::DecimalComma},
+      {u"-0,47 V", Detail::DecimalComma},
+      {u"4，7", Detail::DecimalComma},
+      {u"４，７ｋ", Detail::DecimalComma},
+      {u" 2,2meg ", Detail::DecimalComma},
+      {u"1,000", Detail::DecimalComma},
+      {u"1,5e3", Detail::DecimalComma},
+      {u"1 000", Detail::BlankInNumber},
+      {u"1\u3000000", Detail::BlankInNumber},
+      {u"1 000 000 Ω", Detail::BlankInNumber},
+      {u"1 \t\u00A0000k", Detail::BlankInNumber},
+      {u"１ ０００", Detail::BlankInNumber},
+      {u"4.7 5", Detail::BlankInNumber},
+      // Nothing to mend, or a mend that does not make a number.
+      {u"1,000,000", Detail::None},
+      {u"4,k7", Detail::None},
+      {u",5", Detail::None},
+      {u"5,", Detail::None},
+      {u"4、7", Detail::None},
+      {u"1,5x", Detail::None},
+      {u"1,5千", Detail::None},
+      {u"1 000,5", Detail::None},
+      {u"1e 3", Detail::None},
+      {u"4 k7", Detail::None},
+      {u"1 000x", Detail::None},
+      {u"1.2.3", Detail::None},
+  };
+  for (const auto& [text, detail] : cases) {
+    const std::string name(text.begin(), text.end());
+    try {
+      (void)ReadFieldValue(text);
+      ADD_FAILURE() << "accepted " << name;
+    } catch (const FieldValueError& error) {
+      EXPECT_EQ(error.reason(), FieldValueError::Reason::NotANumber) << name;
+      EXPECT_EQ(error.detail(), detail) << name;
+    }
+  }
+}
+
 // A unit of the wrong kind for the field: volts in a resistance, ohms in a
 // voltage. The same texts read when no kind is asked for.
 TEST(ReadFieldValue, RefusesAUnitOfTheOtherKind) {
@@ -189,6 +256,7 @@ TEST(ReadFieldValue, RefusesAUnitOfTheOtherKind) {
       {u"10 kΩ", Quantity::Voltage},      {u"10kΩ", Quantity::Voltage},
       {u"470r", Quantity::Voltage},       {u"2 ohms", Quantity::Voltage},
       {u"4.7千欧", Quantity::Voltage},    {u"1欧姆", Quantity::Voltage},
+      {u"2.2megV", Quantity::Resistance}, {u"2.2 meg ohm", Quantity::Voltage},
   };
   for (const auto& [text, refused_in] : cases) {
     const std::string name(text.begin(), text.end());
@@ -206,6 +274,7 @@ TEST(ReadFieldValue, RefusesAUnitOfTheOtherKind) {
   for (const Quantity quantity : {Quantity::Resistance, Quantity::Voltage}) {
     EXPECT_EQ(ReadFieldValue(u"4k7", quantity), 4700);
     EXPECT_EQ(ReadFieldValue(u"250m", quantity), 0.25);
+    EXPECT_EQ(ReadFieldValue(u"2.2meg", quantity), 2200000);
     EXPECT_EQ(ReadFieldValue(u"1.25", quantity), 1.25);
     EXPECT_EQ(ReadFieldValue(u"", quantity), 0);
   }

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     u"“VCC”除以“VREF”须大于 1（两者同号，且 VCC 的绝对值较大），才能配出分压电阻。"},
         RefusalCase{"UnreadableVref", Field::Vcc, S::E24, {u"", u"", u"", u"", u"", u"12", u"3V3V"},
                     u"“VREF”中的内容不是有效的数值：“3V3V”。\n"
-                    u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。"},
+                    u"可以输入如 3.3、3V3、250mV 这样的电压。"},
         RefusalCase{"NoWindow", Field::R2, S::E6, {u"", u"", u"", u"", u"1e13", u"12", u"3.3"},
                     u"在 E6 系列中找不到合适的组合（阻值须在 1 mΩ 至 1 TΩ 之间）。请检查数值和倍率。"},
         RefusalCase{"NoResult", Field::R, S::E24, {u"4k7", u"10k", u"", u"", u"", u"", u""},

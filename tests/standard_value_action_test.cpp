@@ -127,10 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
                     u"“R2”中的阻值超出了标准阻值的范围（1 mΩ 至 1 TΩ）。请检查数值和倍率。"},
         RefusalCase{"Unreadable", Field::Text3, {u"", u"", u"3k3k", u"", u"", u"", u""},
                     u"“结果”中的内容不是有效的数值：“3k3k”。\n"
-                    u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。"},
+                    u"可以输入如 4.7、4k7、10 kΩ、2.2M 这样的阻值。"},
         RefusalCase{"BeyondADouble", Field::Text4, {u"", u"", u"", u"1e999", u"", u"", u""},
                     u"“R1”中的数值超出了可计算的范围：“1e999”。\n"
-                    u"请检查指数或倍率：框中数值的绝对值要在约 2.2e-308 到 1.8e308 之间。"}),
+                    u"请检查指数或倍率：数值太大或太小，框中数值的绝对值要在约 2.2e-308 到 1.8e308 之间。"}),
     kCaseName);
 // clang-format on
 

@@ -31,19 +31,22 @@ std::u16string Quoted(std::u16string_view text) {
 // are replaced by the texts the message names, each in quotes.
 
 // A field's text that is refused: {0} the field's label, {1} the excerpt.
-constexpr std::u16string_view kNotANumber =
-    u"{0}中的内容不是有效的数值：{1}。\n"
-    u"可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 这样的数值。";
+// A text that is not a number gets a second line: the mend its detail
+// names, or else what the field takes.
+constexpr std::u16string_view kNotANumber = u"{0}中的内容不是有效的数值：{1}。\n";
+constexpr std::u16string_view kResistanceHint = u"可以输入如 4.7、4k7、10 kΩ、2.2M 这样的阻值。";
+constexpr std::u16string_view kVoltageHint = u"可以输入如 3.3、3V3、250mV 这样的电压。";
+constexpr std::u16string_view kChineseMultiplierHint =
+    u"中文倍率（千、兆、毫、微）后面要跟“欧”或“伏”，如 4.7千欧、250毫伏；也可以写 4.7k。";
+constexpr std::u16string_view kDecimalCommaHint = u"小数点请用“.”，如 4.7k。";
+constexpr std::u16string_view kBlankInNumberHint = u"数字中间不能有空格，如 1000。";
 constexpr std::u16string_view kOutOfRange =
     u"{0}中的数值超出了可计算的范围：{1}。\n"
-    u"请检查指数或倍率：框中数值的绝对值要在约 2.2e-308 到 1.8e308 之间。";
-constexpr std::u16string_view kChineseMultiplierAlone =
-    u"{0}中的内容不是有效的数值：{1}。\n"
-    u"中文倍率（千、兆、毫、微）后面要跟“欧”或“伏”，如 4.7千欧、250毫伏；也可以写 4.7k。";
+    u"请检查指数或倍率：数值太大或太小，框中数值的绝对值要在约 2.2e-308 到 1.8e308 之间。";
 constexpr std::u16string_view kVoltageInResistance =
-    u"{0}要填电阻，而{1}带的是电压单位。请检查是否填错了框，或者去掉单位。";
+    u"{0}要填电阻，而{1}带的是电压单位。请检查是否填错了框；电阻可写成 3.3k 或 3k3。";
 constexpr std::u16string_view kResistanceInVoltage =
-    u"{0}要填电压，而{1}带的是电阻单位。请检查是否填错了框，或者去掉单位。";
+    u"{0}要填电压，而{1}带的是电阻单位。请检查是否填错了框；电压可写成 3.3 或 3V3。";
 
 // More unknowns than the calculation can take: {0} the group's heading,
 // {1} the unknown fields. Then what to do: {2} the number of values still
@@ -93,6 +96,16 @@ std::u16string Filled(std::u16string_view pattern, std::initializer_list<std::u1
   return Filled(pattern, std::span(args.begin(), args.size()));
 }
 
+std::u16string_view NotANumberHint(const FieldInputError& error) {
+  switch (error.detail()) {
+    case FieldValueError::Detail::ChineseMultiplierAlone: return kChineseMultiplierHint;
+    case FieldValueError::Detail::DecimalComma: return kDecimalCommaHint;
+    case FieldValueError::Detail::BlankInNumber: return kBlankInNumberHint;
+    case FieldValueError::Detail::None: break;
+  }
+  return QuantityOf(error.field()) == Quantity::Resistance ? kResistanceHint : kVoltageHint;
+}
+
 std::u16string FieldMessage(const FieldInputError& error) {
   const std::u16string label = Quoted(error.field());
   const std::u16string excerpt = Quoted(error.excerpt());
@@ -104,10 +117,7 @@ std::u16string FieldMessage(const FieldInputError& error) {
                     {label, excerpt});
     case FieldValueError::Reason::NotANumber: break;
   }
-  if (error.detail() == FieldValueError::Detail::ChineseMultiplierAlone) {
-    return Filled(kChineseMultiplierAlone, {label, excerpt});
-  }
-  return Filled(kNotANumber, {label, excerpt});
+  return Filled(kNotANumber, {label, excerpt}) + std::u16string(NotANumberHint(error));
 }
 
 // The heading of a calculation's group, in quotes.

@@ -1610,13 +1610,13 @@ void TestCalculations(const std::wstring& exe) {
       {L"parallel: not a number, literal",
        Command::Command1,
        {not_a_number, L"3", L"", L"", L"", L"", L""},
-       L"“R1A”中的内容不是有效的数值：“abc1😀”。\n可以输入如 4.7、4k7、10 kΩ、2.5e-3 或 3V3 "
-       L"这样的数值。"},
+       L"“R1A”中的内容不是有效的数值：“abc1😀”。\n可以输入如 4.7、4k7、10 kΩ、2.2M "
+       L"这样的阻值。"},
       {L"parallel: a long text quoted in part",
        Command::Command1,
        {L"", L"1😀cdefghijklmnopqrstuvwxyz", L"", L"", L"", L"", L""},
        L"“R1B”中的内容不是有效的数值：“1😀cdefghijklmnopqrst…”。\n可以输入如 4.7、4k7、10 "
-       L"kΩ、2.5e-3 或 3V3 这样的数值。"},
+       L"kΩ、2.2M 这样的阻值。"},
   };
   for (const FaultCase& c : faults) {
     app.SetFields(c.before);
