@@ -1,6 +1,7 @@
 #include "app/qt/form1.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -194,6 +195,15 @@ void Form1::ShowFieldContextMenu(Field field, const QContextMenuEvent& event) {
       connect(action, &QAction::triggered, this,
               [this, field, series] { Run([&] { model_.ApplyStandardPair(field, series); }); });
     }
+  }
+  // The tooltip's figures, for a note or a message: only where the
+  // tooltip holds more than its description and hint.
+  if (!text::FieldFigures(field, texts).empty()) {
+    menu->addSeparator();
+    QAction* copy = menu->addAction(ToQString(text::kCopyFiguresCaption));
+    connect(copy, &QAction::triggered, this, [field, texts] {
+      QGuiApplication::clipboard()->setText(ToQString(text::CopiedFigures(field, texts, u"\n")));
+    });
   }
   menu->popup(event.globalPos());
 }

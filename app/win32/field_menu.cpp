@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/text/design_text.h"
+#include "app/text/field_tooltip.h"
 #include "app/text/standard_value_text.h"
 #include "app/text/ui_text.h"
 #include "app/win32/wide_text.h"
@@ -23,6 +24,7 @@ enum MenuId : UINT {
   kPaste,
   kDelete,
   kSelectAll,
+  kCopyFigures,
   kFirstSeries = 0x100,
   kFirstPair = 0x200,
 };
@@ -150,6 +152,27 @@ POINT MenuPoint(HWND edit, LPARAM at) noexcept {
   return point;
 }
 
+// Puts `text` on the clipboard as Unicode text for `owner`. A clipboard
+// that another program holds open leaves it as it was.
+void CopyToClipboard(HWND owner, std::u16string_view text) {
+  const std::wstring wide = ToWide(text);
+  const SIZE_T bytes = (wide.size() + 1) * sizeof(wchar_t);
+  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (memory == nullptr) return;
+  if (void* const data = GlobalLock(memory)) {
+    std::copy_n(wide.c_str(), wide.size() + 1, static_cast<wchar_t*>(data));
+    GlobalUnlock(memory);
+    if (OpenClipboard(owner) != FALSE) {
+      EmptyClipboard();
+      // The clipboard owns the memory once it takes it.
+      const bool taken = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+      CloseClipboard();
+      if (taken) return;
+    }
+  }
+  GlobalFree(memory);
+}
+
 void RunEditCommand(HWND edit, UINT id) noexcept {
   switch (id) {
     case kUndo: SendMessageW(edit, EM_UNDO, 0, 0); break;
@@ -177,6 +200,13 @@ std::optional<FieldMenuChoice> TrackFieldMenu(HWND owner, HWND edit, Field field
   if (values || pairs) AppendSeparator(menu.handle());
   if (values) AppendStandardValues(menu.handle(), *values);
   if (pairs) AppendPairs(menu.handle(), *pairs);
+  // The tooltip's figures, only where it holds more than its description
+  // and hint; Windows text ends its lines with CR LF.
+  const bool figures = !text::FieldFigures(field, texts).empty();
+  if (figures) {
+    AppendSeparator(menu.handle());
+    AppendItem(menu.handle(), kCopyFigures, text::kCopyFiguresCaption, true);
+  }
   const POINT point = MenuPoint(edit, at);
   // TPM_RETURNCMD: the choice comes back here, so it runs before any
   // message that follows the menu.
@@ -184,6 +214,10 @@ std::optional<FieldMenuChoice> TrackFieldMenu(HWND owner, HWND edit, Field field
       menu.handle(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY,
       point.x, point.y, owner, nullptr));
   if (const std::optional<FieldMenuChoice> choice = ChoiceOf(id)) return choice;
+  if (id == kCopyFigures) {
+    CopyToClipboard(owner, text::CopiedFigures(field, texts, u"\r\n"));
+    return std::nullopt;
+  }
   RunEditCommand(edit, id);
   return std::nullopt;
 }

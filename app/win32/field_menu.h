@@ -4,7 +4,8 @@
 // the standard edit commands in Chinese, each enabled and working as in
 // the control's menu, then for a resistance field the standard values
 // that can replace its number (app/text/standard_value_text.h), and for a
-// divider field or 结果 the submenu of standard pairs (app/text/design_text.h).
+// divider field or 结果 the submenu of standard pairs (app/text/design_text.h),
+// and where the tooltip holds figures, 复制数据, which copies them.
 // The menu is built each time it opens and destroyed when it closes.
 
 #include <windows.h>

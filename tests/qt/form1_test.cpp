@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -1119,6 +1120,32 @@ class Form1Test : public QObject {
                                              "\n±1% 电阻：3.2515～3.3472 V\n±5% 电阻：3.0651～3.5438 V"
                                              "\n分压电流 0.36254 mA\nR1 功耗 3.1544 mW，R2 功耗 1.196 mW"
                                              "\n分压点内阻（R1∥R2）6.5982 kΩ")));
+  }
+
+  // 复制数据 puts VREF's figures on the clipboard, a line each, without
+  // the description and the hint; a field with nothing to say has no
+  // such entry.
+  void copyFiguresFromTheContextMenu() {
+    const QtChinese chinese;
+    QVERIFY(chinese.loaded());
+    Show();
+    TypeAll({"", "", "", "24k", "9.1k", "12", ""});
+    QTest::mouseClick(B(Command::Command2), Qt::LeftButton);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QMenu* menu = OpenContextMenu(F(Field::Vref));
+    QVERIFY(menu);
+    QAction* copy = MenuEntry(*menu, QStringLiteral("复制数据"));
+    QVERIFY(copy);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("3.29909365558912 V\n±1% 电阻：3.2515～3.3472 V\n"
+                            "±5% 电阻：3.0651～3.5438 V\n分压电流 0.36254 mA\n"
+                            "R1 功耗 3.1544 mW，R2 功耗 1.196 mW\n分压点内阻（R1∥R2）6.5982 kΩ\n"));
+    menu = OpenContextMenu(F(Field::R1A));
+    QVERIFY(menu);
+    QVERIFY(MenuEntry(*menu, QStringLiteral("复制数据")) == nullptr);
+    menu->close();
   }
 
   // Without VCC the submenu says why, greyed out, and nothing can change.

@@ -1040,6 +1040,12 @@ std::vector<ExpectedItem> WithPairs(std::vector<ExpectedItem> items, const wchar
   return items;
 }
 
+// A menu's last entry where the tooltip holds figures: 复制数据.
+std::vector<ExpectedItem> WithCopyFigures(std::vector<ExpectedItem> items) {
+  items.insert(items.end(), {{0, L"", false}, {0, L"复制数据", true}});
+  return items;
+}
+
 const std::vector<ExpectedItem> kResultPairs{
     {1, L"E6：4.7 kΩ ∥ 10 kΩ = 3.1973 kΩ（精确）", true},
     {1, L"E12：4.7 kΩ ∥ 10 kΩ = 3.1973 kΩ（精确）", true},
@@ -1203,8 +1209,8 @@ void TestContextMenu(const std::wstring& exe) {
         L"with its menu open the focus is on " + NameOf(app, FocusOf(app)) + L", not Text3");
   const std::vector<MenuItem> result_menu = reader.Read(MenuOf(popup));
   CheckMenu(result_menu,
-            WithPairs(WithStandardValues({false, false, true, false}, kResultValues), L"并联组合",
-                      kResultPairs),
+            WithCopyFigures(WithPairs(WithStandardValues({false, false, true, false}, kResultValues),
+                                      L"并联组合", kResultPairs)),
             L"Text3 holding 3197.27891156463");
   // A right click opens the menu at the mouse.
   RECT popup_rect{};
@@ -1215,10 +1221,10 @@ void TestContextMenu(const std::wstring& exe) {
             popup_rect.top == (field_rect.top + field_rect.bottom) / 2,
         L"the menu opened at " + RectText(popup_rect) + L", not at the point clicked");
 
-  // E96 chosen with the keyboard: End goes to the last item (the pairs),
-  // Up to the other series, Up to E96, Enter chooses it. Only Text3
-  // changes.
-  MenuKeys(popup, {VK_END, VK_UP, VK_UP});
+  // E96 chosen with the keyboard: End goes to the last item (复制数据),
+  // Up to the pairs, Up to the other series, Up to E96, Enter chooses it.
+  // Only Text3 changes.
+  MenuKeys(popup, {VK_END, VK_UP, VK_UP, VK_UP});
   bool on_e96 = false;
   WaitFor(
       [&] {
@@ -1231,7 +1237,7 @@ void TestContextMenu(const std::wstring& exe) {
         return on_e96;
       },
       5000);
-  if (Check(on_e96, L"End, Up, Up did not move to E96:" + MenuText(reader.Read(MenuOf(popup))))) {
+  if (Check(on_e96, L"End, Up, Up, Up did not move to E96:" + MenuText(reader.Read(MenuOf(popup))))) {
     MenuKeys(popup, {VK_RETURN});
     Check(WaitFor([&] { return PopupMenus(app).empty(); }, 5000),
           L"Enter on E96 did not close the menu");
@@ -1243,7 +1249,7 @@ void TestContextMenu(const std::wstring& exe) {
 
   // The other series in the submenu: Right opens it on its first item, E6.
   if ((popup = OpenFieldMenu(app, Field::Text3)) != nullptr) {
-    MenuKeys(popup, {VK_END, VK_UP, VK_RIGHT});
+    MenuKeys(popup, {VK_END, VK_UP, VK_UP, VK_RIGHT});
     std::vector<HWND> popups;
     WaitFor([&] { return (popups = PopupMenus(app)).size() == 2; }, 5000);
     if (Check(popups.size() == 2, L"Right on 其他系列 opened no submenu")) {
@@ -1296,7 +1302,8 @@ void TestContextMenu(const std::wstring& exe) {
   Check(Selection(text1) == std::pair<DWORD, DWORD>{0, 3},
         L"Select All did not select all of Text1");
   if ((popup = OpenFieldMenu(app, Field::Text1)) != nullptr) {
-    CheckMenu(reader.Read(MenuOf(popup)), WithStandardValues({false, true, true, true}, k4k7Values),
+    CheckMenu(reader.Read(MenuOf(popup)),
+              WithCopyFigures(WithStandardValues({false, true, true, true}, k4k7Values)),
               L"Text1 all selected");
     ChooseByAccessKey(app, popup, L'c');
   }
@@ -1314,7 +1321,7 @@ void TestContextMenu(const std::wstring& exe) {
   // Undo takes the paste back, in the field and in the model.
   if ((popup = OpenFieldMenu(app, Field::Text2)) != nullptr) {
     CheckMenu(reader.Read(MenuOf(popup)),
-              WithStandardValues({true, false, true, false}, k4k7PairedValues),
+              WithCopyFigures(WithStandardValues({true, false, true, false}, k4k7PairedValues)),
               L"Text2 after the paste");
     ChooseByAccessKey(app, popup, L'u');
   }
@@ -1341,6 +1348,18 @@ void TestContextMenu(const std::wstring& exe) {
   if (app.Click(Command::Command1)) {
     CheckFields(app, {L"4700", L"4700", L"2350", L"", L"", L"", L""}, L"R1B after the delete");
   }
+  // 复制数据, the last entry, puts the tooltip's figures on the clipboard,
+  // each line ended by CR LF.
+  app.SetFields({L"", L"", L"", L"", L"", L"12", L""});
+  if ((popup = OpenFieldMenu(app, Field::Text6)) != nullptr) {
+    MenuKeys(popup, {VK_END, VK_RETURN});
+    Check(WaitFor([&] { return PopupMenus(app).empty(); }, 5000),
+          L"Enter on 复制数据 did not close the menu");
+    app.Sync();
+  }
+  Check(ClipboardText() == L"12 V\r\n",
+        L"复制数据 put " + Quote(ClipboardText().value_or(L"(no text)")) +
+            L" on the clipboard, expected \"12 V\\r\\n\"");
   Check(TopLevelWindows(app.pid(), L"#32770").empty(), L"a message box is open");
 }
 
@@ -2016,13 +2035,16 @@ void TestResources(const std::wstring& exe, const std::wstring& icon_path,
 
 // ---- the design assistant: standard pairs from a field's menu ----------
 
-// Opens the pair submenu, the last item of `field`'s menu, from the
-// keyboard (End, Right) and returns its window; it must stay narrower
-// than Form1.
-HWND OpenPairSubmenu(const App& app, Field field, HWND& popup) {
+// Opens the pair submenu of `field`'s menu from the keyboard (End, then
+// Up `ups` times past the entries below it, then Right) and returns its
+// window; it must stay narrower than Form1. Below it stands 复制数据 in a
+// field with figures.
+HWND OpenPairSubmenu(const App& app, Field field, HWND& popup, int ups = 1) {
   popup = OpenFieldMenu(app, field);
   if (popup == nullptr) return nullptr;
-  MenuKeys(popup, {VK_END, VK_RIGHT});
+  MenuKeys(popup, {VK_END});
+  for (int i = 0; i < ups; ++i) MenuKeys(popup, {VK_UP});
+  MenuKeys(popup, {VK_RIGHT});
   std::vector<HWND> popups;
   WaitFor([&] { return (popups = PopupMenus(app)).size() == 2; }, 5000);
   if (!Check(popups.size() == 2,
