@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -216,6 +217,27 @@ TEST(FieldToolTip, FiguresNeedOnlyTheOtherThree) {
   // No R2: no figures.
   EXPECT_EQ(FieldToolTip(Field::Vref, Fields(u"", u"", u"", u"3k", u"", u"5", u"")),
             Tip(Field::Vref, u""));
+}
+
+// Edges of the figures' numbers: a negative rail's current with the
+// minus sign; a current rounded once from its double (1 ÷ 2560 A lies just
+// above 0.390625 mA, which scaling to mA first would make a tie rounded
+// down); a span whose ends carry different prefixes.
+TEST(FieldFigures, NumbersAtTheirEdges) {
+  const struct {
+    const char* name;
+    FieldTexts texts;
+    std::u16string line;
+  } cases[] = {
+      {"NegativeRail", Fields(u"", u"", u"", u"24k", u"9.1k", u"-12", u""), u"分压电流 −0.36254 mA"},
+      {"RoundedOnce", Fields(u"", u"", u"", u"160", u"2.4k", u"1", u""), u"分压电流 0.39063 mA"},
+      {"SpanAcrossPrefixes", Fields(u"", u"", u"", u"1k", u"1k", u"2", u""),
+       u"±1% 电阻：990 mV～1.01 V"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::u16string> figures = FieldFigures(Field::Vref, c.texts);
+    EXPECT_NE(std::find(figures.begin(), figures.end(), c.line), figures.end()) << c.name;
+  }
 }
 
 // A negative R1 or R2 (a calculation writes what its steps give) makes
