@@ -84,12 +84,12 @@ LRESULT LabelColours(HDC dc) noexcept {
 }  // namespace
 
 Form1::Form1(HINSTANCE instance)
-    : BaseWindow(instance), platform_(instance), model_(platform_, *this) {}
+    : BaseWindow(instance),
+      platform_(instance),
+      model_(platform_, *this),
+      picture_(instance, IDR_BACKGROUND) {}
 
 bool Form1::Create(int show) {
-  // The picture is decoded while the window and its controls are made.
-  picture_.StartLoading(instance_, IDR_BACKGROUND);
-
   const auto icon = [this](int metric_x, int metric_y) {
     return static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON,
                                          GetSystemMetrics(metric_x), GetSystemMetrics(metric_y),
@@ -331,15 +331,14 @@ bool Form1::OnEraseBackground(HDC dc) {
 }
 
 void Form1::PaintBackground(HDC dc) {
-  // The picture covers its own part of the client area (it waits for the
-  // picture's decoding); the brush fills the rest, so nothing is painted
-  // twice.
+  // The picture covers its own part of the client area; the brush fills
+  // the rest, so nothing is painted twice.
   RECT client{};
   GetClientRect(hwnd_, &client);
   const int saved = SaveDC(dc);
-  if (picture_.Wait()) {
+  if (picture_.ok()) {
     picture_.Draw(dc, 0, 0);
-    ExcludeClipRect(dc, 0, 0, picture_.width(), picture_.height());
+    ExcludeClipRect(dc, 0, 0, Picture::width(), Picture::height());
   }
   FillRect(dc, &client, PointerFrom<HBRUSH>(GetClassLongPtrW(hwnd_, GCLP_HBRBACKGROUND)));
   RestoreDC(dc, saved);
