@@ -33,8 +33,8 @@
 #include <X11/extensions/Xdamage.h>
 #include <signal.h>
 #include <sys/ipc.h>
-#include <sys/shm.h>
 #include <sys/select.h>
+#include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,7 +65,7 @@ using Clock = std::chrono::steady_clock;
 constexpr double kSettledMs = 500;
 constexpr double kGiveUpMs = 60000;
 constexpr double kMemoryAtMs = 1000;
-constexpr double kPollMs = 1.5;         // between two copies while watching
+constexpr double kPollMs = 1.5;          // between two copies while watching
 constexpr double kWineStateLimitMs = 4;  // a quarter of a 60 Hz refresh
 constexpr int kDpi = 96;
 // Around the client area: Wine's frame and caption in a virtual desktop.
@@ -321,8 +321,8 @@ Run Watch(Screen& screen, const std::vector<const char*>& command, bool poll) {
     if (mapped && !run.frames.empty()) wait = kSettledMs - (now - last_change);
     if (run.resident_kb < 0) wait = std::min(wait, kMemoryAtMs - now);
     if (poll) wait = std::min(wait, kPollMs - (now - last_copy));
-    const bool damaged =
-        screen.Wait(std::max(poll ? 0.0 : 1.0, wait), start, mapped, mapped_ms, mapped_window, gone);
+    const bool damaged = screen.Wait(std::max(poll ? 0.0 : 1.0, wait), start, mapped, mapped_ms,
+                                     mapped_window, gone);
     if (gone) {
       run.error = "the window went away";
       break;
@@ -331,7 +331,8 @@ Run Watch(Screen& screen, const std::vector<const char*>& command, bool poll) {
     Frame frame;
     frame.ms = MsSince(start);
     if (!screen.Copy(frame)) continue;
-    if (poll && run.copies > 0) run.longest_gap_ms = std::max(run.longest_gap_ms, frame.ms - last_copy);
+    if (poll && run.copies > 0)
+      run.longest_gap_ms = std::max(run.longest_gap_ms, frame.ms - last_copy);
     last_copy = frame.ms;
     ++run.copies;
     const Frame& previous = run.frames.empty() ? run.before : run.frames.back();
@@ -493,10 +494,9 @@ Verdict Judge(const Run& run, const Picture& picture) {
   double empty_client_since = -1;
   for (std::size_t i = 0; i + 1 < run.frames.size(); ++i) {
     const Frame& frame = run.frames[i];
-    const bool frame_shown = ShowsWindow(frame, run.before, above) ||
-                             ShowsWindow(frame, run.before, below) ||
-                             ShowsWindow(frame, run.before, left_of) ||
-                             ShowsWindow(frame, run.before, right_of);
+    const bool frame_shown =
+        ShowsWindow(frame, run.before, above) || ShowsWindow(frame, run.before, below) ||
+        ShowsWindow(frame, run.before, left_of) || ShowsWindow(frame, run.before, right_of);
     const bool client_shown = ShowsWindow(frame, run.before, client);
     const bool empty_client = frame_shown && PlainColour(frame, client, caret);
     if (empty_client) {
@@ -556,8 +556,8 @@ int CheckStarts(int starts, const char* picture_path, const std::vector<const ch
     std::printf(
         "start %d: %d copies (at most %.1f ms apart), %zu changes, final at %.0f ms; %d copies "
         "of the window unfinished; Wine's frame over an empty client area for %.1f ms\n",
-        start, run.copies, run.longest_gap_ms, run.frames.size(), run.final_ms,
-        verdict.unfinished, verdict.longest_empty_client_ms);
+        start, run.copies, run.longest_gap_ms, run.frames.size(), run.final_ms, verdict.unfinished,
+        verdict.longest_empty_client_ms);
     bool ok = true;
     if (!verdict.picture_missing.empty()) {
       std::printf("start %d: FAIL: %s\n", start, verdict.picture_missing.c_str());
@@ -648,8 +648,7 @@ int TimePrograms(int rounds, const char* prefix, const std::vector<const char*>&
   }
   for (std::size_t p = 0; p < programs.size(); ++p) {
     std::printf("map %.1f ms  final pixels %.1f ms  VmRSS at 1 s %.0f kB  (%d rounds)  %s\n",
-                Median(mapped[p]), Median(final_pixels[p]), Median(memory[p]), rounds,
-                programs[p]);
+                Median(mapped[p]), Median(final_pixels[p]), Median(memory[p]), rounds, programs[p]);
   }
   for (std::size_t p = 1; p < programs.size(); ++p) {
     const Ratio map = RatioOfMedians(mapped[p], mapped[0], random);
