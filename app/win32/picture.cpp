@@ -1,6 +1,6 @@
 #include "app/win32/picture.h"
 
-#include "app/form_layout.h"
+#include "app/form/form_layout.h"
 
 namespace rescalc::win32 {
 
