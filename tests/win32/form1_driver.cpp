@@ -712,6 +712,33 @@ void TestFirstFrame(const std::wstring& exe) {
       }
     }
     Check(drawn > 0, L"no capture in " + std::to_wstring(captures) + L" shows the labels");
+    // The first frame is composed by the program, the controls' edges
+    // with it; once it has settled, the controls drawing themselves again
+    // must change no pixel of it (but for the caret in the focused field).
+    std::vector<COLORREF> settled;
+    capture.Take();
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) settled.push_back(capture.At(POINT{x, y}));
+    }
+    RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    Sleep(500);
+    capture.Take();
+    const Control& focused = *rescalc::ControlsInTabOrder().front();
+    const RECT caret{TwipsToPixels(focused.rect.left, 96) + 2,
+                     TwipsToPixels(focused.rect.top, 96) + 2,
+                     TwipsToPixels(focused.rect.left + focused.rect.width, 96) - 2,
+                     TwipsToPixels(focused.rect.top + focused.rect.height, 96) - 2};
+    bool same = true;
+    for (int y = 0; y < height && same; ++y) {
+      for (int x = 0; x < width && same; ++x) {
+        const POINT p{x, y};
+        if (PtInRect(&caret, p) != 0 || capture.At(p) == settled[y * width + x]) continue;
+        same = Check(false, L"the controls drawn again change client pixel (" + std::to_wstring(x) +
+                                L"," + std::to_wstring(y) + L") from " +
+                                ColourText(settled[y * width + x]) + L" to " +
+                                ColourText(capture.At(p)));
+      }
+    }
     Print(L"first-frame: " + std::to_wstring(captures) + L" captures, " + std::to_wstring(drawn) +
           L" with the labels, " + std::to_wstring(picture_points.size()) + L" picture points");
   }
