@@ -48,23 +48,4 @@ HRESULT ComApartment::CreateInstance(REFCLSID clsid, REFIID iid, void** object) 
   return create_instance_(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, object);
 }
 
-InProcessServer::InProcessServer(const wchar_t* dll_name) noexcept
-    : library_(LoadSystemLibrary(dll_name)) {}
-
-InProcessServer::~InProcessServer() {
-  if (library_ != nullptr) FreeLibrary(library_);
-}
-
-HRESULT InProcessServer::CreateInstance(REFCLSID clsid, REFIID iid, void** object) const noexcept {
-  using GetClassObjectFn = HRESULT(WINAPI*)(REFCLSID, REFIID, void**);
-  if (library_ == nullptr) return E_FAIL;
-  const auto get_class_object = Function<GetClassObjectFn>(library_, "DllGetClassObject");
-  if (get_class_object == nullptr) return E_FAIL;
-  ComRef<IClassFactory> factory;
-  const HRESULT result =
-      get_class_object(clsid, IID_IClassFactory, reinterpret_cast<void**>(factory.Out()));
-  if (FAILED(result)) return result;
-  return factory->CreateInstance(nullptr, iid, object);
-}
-
 }  // namespace rescalc::win32

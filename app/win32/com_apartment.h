@@ -1,9 +1,9 @@
 #pragma once
 
 // COM on one thread, with the COM library (ole32.dll) loaded when it is
-// first needed rather than when the program starts: the picture's worker
-// loads it while the window's thread makes the controls, and nothing on
-// the window's start waits for it.
+// first needed rather than when the program starts: only the accessible
+// names need it, once a client asks for them, and nothing on the window's
+// start waits for it.
 
 #include <windows.h>
 
@@ -33,29 +33,6 @@ class ComApartment {
   CoUninitializeFn uninitialize_ = nullptr;
   CoCreateInstanceFn create_instance_ = nullptr;
   bool entered_ = false;
-};
-
-// An in-process COM server (a DLL of the system directory) that the program
-// loads itself and frees when this object goes. Under Wine a server that
-// COM loads for CoCreateInstance stays loaded until the process ends, even
-// after its apartment has gone; the picture's decoder (windowscodecs.dll and the
-// libraries it pulls in) would hold about 2.5 MB that way for nothing once
-// the picture is decoded. Every object it made must be released before it
-// is destroyed.
-class InProcessServer {
- public:
-  // Loads `dll_name` from the system directory.
-  explicit InProcessServer(const wchar_t* dll_name) noexcept;
-  InProcessServer(const InProcessServer&) = delete;
-  InProcessServer& operator=(const InProcessServer&) = delete;
-  ~InProcessServer();
-
-  // An object of `clsid` from the server's own class factory; E_FAIL
-  // without the DLL.
-  HRESULT CreateInstance(REFCLSID clsid, REFIID iid, void** object) const noexcept;
-
- private:
-  HMODULE library_ = nullptr;
 };
 
 // Holds one COM interface pointer and releases it.

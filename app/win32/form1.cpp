@@ -1,6 +1,8 @@
 #include "app/win32/form1.h"
 
 #include <commctrl.h>
+#include <uxtheme.h>
+#include <vssym32.h>
 
 #include <exception>
 #include <stdexcept>
@@ -28,6 +30,19 @@ constexpr DWORD kExStyle = 0;
 // Posted once the first frame is on the screen: the work that nothing on
 // it needs (tooltips, accessible names) runs then.
 constexpr UINT kFirstFrameShown = WM_APP;
+
+// The edge that a control with WS_EX_CLIENTEDGE (a field) draws around its
+// client area at WM_NCPAINT, drawn into `dc` at `place`: its visual
+// style's edit frame, or the classic sunken edge without one.
+void DrawClientEdge(HWND control, HDC dc, const RECT& place) noexcept {
+  const HTHEME theme = GetWindowTheme(control);
+  if (theme != nullptr) {
+    DrawThemeBackground(theme, dc, EP_EDITTEXT, ETS_NORMAL, &place, nullptr);
+    return;
+  }
+  RECT edge = place;
+  DrawEdge(dc, &edge, EDGE_SUNKEN, BF_RECT);
+}
 
 std::size_t LayoutIndex(const Control& spec) noexcept {
   return static_cast<std::size_t>(&spec - FormControls().data());
@@ -84,12 +99,12 @@ LRESULT LabelColours(HDC dc) noexcept {
 }  // namespace
 
 Form1::Form1(HINSTANCE instance)
-    : BaseWindow(instance), platform_(instance), model_(platform_, *this) {}
+    : BaseWindow(instance),
+      platform_(instance),
+      model_(platform_, *this),
+      picture_(instance, IDR_BACKGROUND) {}
 
 bool Form1::Create(int show) {
-  // The picture is decoded while the window and its controls are made.
-  picture_.StartLoading(instance_, IDR_BACKGROUND);
-
   const auto icon = [this](int metric_x, int metric_y) {
     return static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON,
                                          GetSystemMetrics(metric_x), GetSystemMetrics(metric_y),
@@ -212,12 +227,6 @@ void Form1::OnFirstFrameShown() {
   if (first_frame_ != nullptr) DeleteObject(first_frame_);
   first_frame_ = nullptr;
   SetWindowLongPtrW(hwnd_, GWL_STYLE, GetWindowLongPtrW(hwnd_, GWL_STYLE) | WS_CLIPCHILDREN);
-  // A field prints without its frame (the border that the edit control
-  // draws around itself), so the controls now draw themselves once, in
-  // their own order (a label overlaps the field under it by a pixel).
-  for (const HWND control : controls_) {
-    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE);
-  }
   tooltips_.Create(hwnd_, instance_, controls_);
 }
 
@@ -331,18 +340,46 @@ bool Form1::OnEraseBackground(HDC dc) {
 }
 
 void Form1::PaintBackground(HDC dc) {
-  // The picture covers its own part of the client area (it waits for the
-  // picture's decoding); the brush fills the rest, so nothing is painted
-  // twice.
+  // The picture covers its own part of the client area; the brush fills
+  // the rest, so nothing is painted twice.
   RECT client{};
   GetClientRect(hwnd_, &client);
   const int saved = SaveDC(dc);
-  if (picture_.Wait()) {
+  if (picture_.ok()) {
     picture_.Draw(dc, 0, 0);
-    ExcludeClipRect(dc, 0, 0, picture_.width(), picture_.height());
+    ExcludeClipRect(dc, 0, 0, Picture::width(), Picture::height());
   }
   FillRect(dc, &client, PointerFrom<HBRUSH>(GetClassLongPtrW(hwnd_, GCLP_HBRBACKGROUND)));
   RestoreDC(dc, saved);
+}
+
+// A control in the first frame: its edge, if it has one, and then its
+// client area printed into a bitmap of that area's size that holds the
+// background behind it (the standard controls print at the origin of the
+// device context whatever its viewport, and print no edge of their own).
+void Form1::ComposeControl(HDC frame, HWND control) {
+  RECT place{};
+  GetWindowRect(control, &place);
+  MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&place), 2);
+  if ((GetWindowLongPtrW(control, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0) {
+    DrawClientEdge(control, frame, place);
+  }
+  RECT inner{};
+  GetClientRect(control, &inner);
+  MapWindowPoints(control, hwnd_, reinterpret_cast<POINT*>(&inner), 2);
+  const int width = inner.right - inner.left;
+  const int height = inner.bottom - inner.top;
+  const HDC print = CreateCompatibleDC(frame);
+  const HBITMAP bits = CreateDibSection32(width, height);
+  if (print != nullptr && bits != nullptr) {
+    const HGDIOBJ shown = SelectObject(print, bits);
+    BitBlt(print, 0, 0, width, height, frame, inner.left, inner.top, SRCCOPY);
+    SendMessageW(control, WM_PRINT, reinterpret_cast<WPARAM>(print), PRF_CLIENT | PRF_ERASEBKGND);
+    BitBlt(frame, inner.left, inner.top, width, height, print, 0, 0, SRCCOPY);
+    SelectObject(print, shown);
+  }
+  if (bits != nullptr) DeleteObject(bits);
+  if (print != nullptr) DeleteDC(print);
 }
 
 void Form1::ComposeFirstFrame() {
@@ -356,27 +393,10 @@ void Form1::ComposeFirstFrame() {
   }
   const HGDIOBJ previous = SelectObject(frame, first_frame_);
   PaintBackground(frame);
-  // Each control prints itself into a bitmap of its own size that holds
-  // the background behind it: the standard controls print at the origin
-  // of the device context whatever its viewport.
-  for (const HWND control : controls_) {
-    RECT place{};
-    GetWindowRect(control, &place);
-    MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&place), 2);
-    const int width = place.right - place.left;
-    const int height = place.bottom - place.top;
-    const HDC print = CreateCompatibleDC(frame);
-    const HBITMAP bits = CreateDibSection32(width, height);
-    if (print != nullptr && bits != nullptr) {
-      const HGDIOBJ shown = SelectObject(print, bits);
-      BitBlt(print, 0, 0, width, height, frame, place.left, place.top, SRCCOPY);
-      SendMessageW(control, WM_PRINT, reinterpret_cast<WPARAM>(print),
-                   PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
-      BitBlt(frame, place.left, place.top, width, height, print, 0, 0, SRCCOPY);
-      SelectObject(print, shown);
-    }
-    if (bits != nullptr) DeleteObject(bits);
-    if (print != nullptr) DeleteDC(print);
+  // In the order in which the controls draw themselves (their creation
+  // order): a label overlaps the field under it by a pixel.
+  for (const Control* spec : ControlsInTabOrder()) {
+    ComposeControl(frame, controls_[LayoutIndex(*spec)]);
   }
   SelectObject(frame, previous);
   DeleteDC(frame);

@@ -46,6 +46,7 @@ class Form1 final : public BaseWindow, public FieldView {
   bool OnEraseBackground(HDC dc);
   void PaintBackground(HDC dc);
   void ComposeFirstFrame();
+  void ComposeControl(HDC frame, HWND control);
   void OnDpiChanged(int dpi, const RECT& suggested);
   void OnFirstFrameShown();
   void NameControlsForAccessibility() noexcept;

@@ -2,9 +2,9 @@
 // it: it starts the executable, finds Form1 by its caption, and drives it
 // with window messages.
 //
-//   form1_driver layout      RESCALC_EXE PICTURE
-//   form1_driver layout-dpi  RESCALC_EXE PICTURE
-//   form1_driver first-frame RESCALC_EXE PICTURE
+//   form1_driver layout      RESCALC_EXE
+//   form1_driver layout-dpi  RESCALC_EXE
+//   form1_driver first-frame RESCALC_EXE
 //   form1_driver accessibility RESCALC_EXE
 //   form1_driver context-menu RESCALC_EXE     (needs menu_reader.dll beside the driver)
 //   form1_driver focus       RESCALC_EXE
@@ -24,8 +24,11 @@
 #include <oleacc.h>
 #include <wincodec.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <functional>
@@ -325,31 +328,61 @@ std::vector<unsigned char> ReadFile(const std::wstring& path) {
   return bytes;
 }
 
-// The colour of pixel (x, y) of a 32-bit decoding of a picture file.
-std::optional<COLORREF> PicturePixel(const std::wstring& path, UINT x, UINT y) {
+// The pixels of `rect` of a 32-bit decoding of a picture file, 0x00RRGGBB
+// row by row; empty if it cannot be decoded.
+std::vector<std::uint32_t> PicturePixels(const std::wstring& path, const WICRect& rect) {
   IWICImagingFactory* factory = nullptr;
   IWICBitmapDecoder* decoder = nullptr;
   IWICBitmapFrameDecode* frame = nullptr;
   IWICFormatConverter* converter = nullptr;
-  std::optional<COLORREF> colour;
-  BYTE bgrx[4] = {};
-  const WICRect rect{static_cast<INT>(x), static_cast<INT>(y), 1, 1};
-  if (SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                 IID_IWICImagingFactory, reinterpret_cast<void**>(&factory))) &&
-      SUCCEEDED(factory->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ,
-                                                   WICDecodeMetadataCacheOnDemand, &decoder)) &&
-      SUCCEEDED(decoder->GetFrame(0, &frame)) &&
-      SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
-      SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone,
-                                      nullptr, 0.0, WICBitmapPaletteTypeCustom)) &&
-      SUCCEEDED(converter->CopyPixels(&rect, 4, 4, bgrx))) {
-    colour = RGB(bgrx[2], bgrx[1], bgrx[0]);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(rect.Width) * rect.Height);
+  const UINT stride = static_cast<UINT>(rect.Width) * 4;
+  if (!(SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_IWICImagingFactory, reinterpret_cast<void**>(&factory))) &&
+        SUCCEEDED(factory->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ,
+                                                     WICDecodeMetadataCacheOnDemand, &decoder)) &&
+        SUCCEEDED(decoder->GetFrame(0, &frame)) &&
+        SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
+        SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone,
+                                        nullptr, 0.0, WICBitmapPaletteTypeCustom)) &&
+        SUCCEEDED(converter->CopyPixels(&rect, stride, stride * static_cast<UINT>(rect.Height),
+                                        reinterpret_cast<BYTE*>(pixels.data()))))) {
+    pixels.clear();
   }
+  for (std::uint32_t& pixel : pixels) pixel &= 0xFFFFFFu;
   if (converter) converter->Release();
   if (frame) frame->Release();
   if (decoder) decoder->Release();
   if (factory) factory->Release();
-  return colour;
+  return pixels;
+}
+
+// The executable's picture: the pixels it carries, 0x00RRGGBB (the top
+// byte unused) row after row; empty without them.
+std::vector<std::uint32_t> BakedPicture(const std::wstring& exe) {
+  std::vector<std::uint32_t> pixels;
+  const HMODULE module = LoadLibraryExW(exe.c_str(), nullptr,
+                                        LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (module == nullptr) return pixels;
+  const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(IDR_BACKGROUND), RT_RCDATA);
+  const void* data = found != nullptr ? LockResource(LoadResource(module, found)) : nullptr;
+  if (data != nullptr) {
+    pixels.resize(SizeofResource(module, found) / 4);
+    std::memcpy(pixels.data(), data, pixels.size() * 4);
+  }
+  FreeLibrary(module);
+  for (std::uint32_t& pixel : pixels) pixel &= 0xFFFFFFu;
+  return pixels;
+}
+
+// The colour of pixel (x, y) of the picture the executable carries: what
+// it must draw there (the resources test checks those pixels against the
+// JPEG file).
+std::optional<COLORREF> PicturePixel(const std::wstring& exe, UINT x, UINT y) {
+  const std::vector<std::uint32_t> pixels = BakedPicture(exe);
+  const std::size_t at = static_cast<std::size_t>(y) * rescalc::kPictureWidthPx + x;
+  if (x >= static_cast<UINT>(rescalc::kPictureWidthPx) || at >= pixels.size()) return std::nullopt;
+  return RGB(pixels[at] >> 16 & 0xFF, pixels[at] >> 8 & 0xFF, pixels[at] & 0xFF);
 }
 
 COLORREF ScreenPixel(POINT point) {
@@ -367,7 +400,7 @@ std::wstring ColourText(COLORREF c) {
 
 // ---- layout: the window, every control, the start state -----------------
 
-void TestLayout(const std::wstring& exe, const std::wstring& picture) {
+void TestLayout(const std::wstring& exe) {
   const HDC screen = GetDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
@@ -459,8 +492,8 @@ void TestLayout(const std::wstring& exe, const std::wstring& picture) {
   app.Sync();
   for (const POINT at :
        {POINT{4, 4}, POINT{expected_client.right - 4, expected_client.bottom - 4}}) {
-    const auto want = PicturePixel(picture, static_cast<UINT>(at.x), static_cast<UINT>(at.y));
-    if (!Check(want.has_value(), L"cannot decode " + picture)) break;
+    const auto want = PicturePixel(exe, static_cast<UINT>(at.x), static_cast<UINT>(at.y));
+    if (!Check(want.has_value(), L"no picture in " + exe)) break;
     POINT screen_at = at;
     ClientToScreen(form, &screen_at);
     COLORREF got = 0;
@@ -485,7 +518,7 @@ void TestLayout(const std::wstring& exe, const std::wstring& picture) {
 // Starts the program with Wine's display resolution set to `dpi` (and set
 // back after): the client area and every control scale with MulDiv, the
 // picture keeps its pixel size, and the desktop colour fills the rest.
-void TestLayoutAtDpi(const std::wstring& exe, const std::wstring& picture, DWORD dpi) {
+void TestLayoutAtDpi(const std::wstring& exe, DWORD dpi) {
   HKEY key = nullptr;
   if (!Check(RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0,
                              KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key,
@@ -524,7 +557,7 @@ void TestLayoutAtDpi(const std::wstring& exe, const std::wstring& picture, DWORD
       app.Sync();
       const POINT last_picture_pixel{rescalc::kPictureWidthPx - 4, rescalc::kPictureHeightPx - 4};
       const POINT beyond_picture{rescalc::kPictureWidthPx + 40, rescalc::kPictureHeightPx + 40};
-      const auto want = PicturePixel(picture, static_cast<UINT>(last_picture_pixel.x),
+      const auto want = PicturePixel(exe, static_cast<UINT>(last_picture_pixel.x),
                                      static_cast<UINT>(last_picture_pixel.y));
       for (const auto& [at, colour, what] :
            {std::tuple{last_picture_pixel, want.value_or(CLR_INVALID), L"the picture's"},
@@ -599,7 +632,7 @@ class ClientCapture {
 // must hold the picture at points that no control covers: a picture drawn
 // after the controls, even for a few milliseconds, shows in the captures
 // between. At 96 DPI, where the layout test has the expected places.
-void TestFirstFrame(const std::wstring& exe, const std::wstring& picture) {
+void TestFirstFrame(const std::wstring& exe) {
   const int width = TwipsToPixels(rescalc::kClientWidthTwips, 96);
   const int height = TwipsToPixels(rescalc::kClientHeightTwips, 96);
   const auto covered = [](POINT p) {
@@ -620,8 +653,8 @@ void TestFirstFrame(const std::wstring& exe, const std::wstring& picture) {
     for (int x = 4; x < width; x += 53) {
       const POINT p{x, y};
       if (covered(p)) continue;
-      const auto colour = PicturePixel(picture, static_cast<UINT>(x), static_cast<UINT>(y));
-      if (!Check(colour.has_value(), L"cannot decode " + picture)) return;
+      const auto colour = PicturePixel(exe, static_cast<UINT>(x), static_cast<UINT>(y));
+      if (!Check(colour.has_value(), L"no picture in " + exe)) return;
       if (*colour != desktop && *colour != face) picture_points.emplace_back(p, *colour);
     }
   }
@@ -631,7 +664,7 @@ void TestFirstFrame(const std::wstring& exe, const std::wstring& picture) {
     if (spec.kind != ControlKind::Label) continue;
     const POINT p{TwipsToPixels(spec.rect.left + spec.rect.width, 96) - 2,
                   TwipsToPixels(spec.rect.top + spec.rect.height, 96) - 2};
-    const auto colour = PicturePixel(picture, static_cast<UINT>(p.x), static_cast<UINT>(p.y));
+    const auto colour = PicturePixel(exe, static_cast<UINT>(p.x), static_cast<UINT>(p.y));
     if (colour && *colour != face) label_points.push_back(p);
   }
   if (!Check(picture_points.size() >= 10 && !label_points.empty(),
@@ -679,6 +712,33 @@ void TestFirstFrame(const std::wstring& exe, const std::wstring& picture) {
       }
     }
     Check(drawn > 0, L"no capture in " + std::to_wstring(captures) + L" shows the labels");
+    // The first frame is composed by the program, the controls' edges
+    // with it; once it has settled, the controls drawing themselves again
+    // must change no pixel of it (but for the caret in the focused field).
+    std::vector<COLORREF> settled;
+    capture.Take();
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) settled.push_back(capture.At(POINT{x, y}));
+    }
+    RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    Sleep(500);
+    capture.Take();
+    const Control& focused = *rescalc::ControlsInTabOrder().front();
+    const RECT caret{TwipsToPixels(focused.rect.left, 96) + 2,
+                     TwipsToPixels(focused.rect.top, 96) + 2,
+                     TwipsToPixels(focused.rect.left + focused.rect.width, 96) - 2,
+                     TwipsToPixels(focused.rect.top + focused.rect.height, 96) - 2};
+    bool same = true;
+    for (int y = 0; y < height && same; ++y) {
+      for (int x = 0; x < width && same; ++x) {
+        const POINT p{x, y};
+        if (PtInRect(&caret, p) != 0 || capture.At(p) == settled[y * width + x]) continue;
+        same = Check(false, L"the controls drawn again change client pixel (" + std::to_wstring(x) +
+                                L"," + std::to_wstring(y) + L") from " +
+                                ColourText(settled[y * width + x]) + L" to " +
+                                ColourText(capture.At(p)));
+      }
+    }
     Print(L"first-frame: " + std::to_wstring(captures) + L" captures, " + std::to_wstring(drawn) +
           L" with the labels, " + std::to_wstring(picture_points.size()) + L" picture points");
   }
@@ -2020,9 +2080,39 @@ void TestResources(const std::wstring& exe, const std::wstring& icon_path,
       }
     }
   }
-  // The picture, as it is in the file.
-  Check(Resource(module, RT_RCDATA, MAKEINTRESOURCEW(IDR_BACKGROUND)) == ReadFile(picture_path),
-        L"the RCDATA picture differs from " + picture_path);
+  // The picture: the JPEG file's pixels, decoded at build time. WIC decodes
+  // them here with another decoder, which upsamples the colour and rounds
+  // its own way: about half a step of a channel on average, and more than
+  // 24 steps at a few dozen pixels of sharp colour edges. The picture moved
+  // by one pixel already differs by 2 steps on average; one flipped, with
+  // its channels swapped or another picture, by far more.
+  const std::vector<std::uint32_t> baked = BakedPicture(exe);
+  const std::vector<std::uint32_t> decoded =
+      PicturePixels(picture_path, {0, 0, rescalc::kPictureWidthPx, rescalc::kPictureHeightPx});
+  if (Check(!decoded.empty(), L"cannot decode " + picture_path) &&
+      Check(baked.size() == decoded.size(),
+            L"the RCDATA picture holds " + std::to_wstring(baked.size()) + L" pixels, expected " +
+                std::to_wstring(decoded.size()))) {
+    long total = 0;       // of the channels' differences
+    std::size_t off = 0;  // pixels with a channel off by more than 24
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
+      int most = 0;
+      for (int shift = 0; shift <= 16; shift += 8) {
+        const int d = std::abs(static_cast<int>(baked[i] >> shift & 0xFF) -
+                               static_cast<int>(decoded[i] >> shift & 0xFF));
+        total += d;
+        most = std::max(most, d);
+      }
+      if (most > 24) ++off;
+    }
+    const double mean = static_cast<double>(total) / static_cast<double>(decoded.size() * 3);
+    std::printf(
+        "the RCDATA picture against WIC's decoding: mean channel difference %.3f, %zu "
+        "pixels off by more than 24\n",
+        mean, off);
+    Check(mean < 1.0 && off * 1000 < decoded.size(),
+          L"the RCDATA picture is not " + picture_path + L" decoded");
+  }
   // The manifest: common controls 6, per-monitor-v2 DPI awareness.
   const std::vector<unsigned char> manifest = Resource(module, RT_MANIFEST, MAKEINTRESOURCEW(1));
   const std::string text(manifest.begin(), manifest.end());
@@ -2127,12 +2217,12 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring test = argc > 1 ? argv[1] : L"";
   const auto arg = [&](int i) { return i < argc ? std::wstring(argv[i]) : std::wstring(); };
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  if (test == L"layout" && argc == 4) {
-    TestLayout(arg(2), arg(3));
-  } else if (test == L"layout-dpi" && argc == 4) {
-    TestLayoutAtDpi(arg(2), arg(3), 144);
-  } else if (test == L"first-frame" && argc == 4) {
-    TestFirstFrame(arg(2), arg(3));
+  if (test == L"layout" && argc == 3) {
+    TestLayout(arg(2));
+  } else if (test == L"layout-dpi" && argc == 3) {
+    TestLayoutAtDpi(arg(2), 144);
+  } else if (test == L"first-frame" && argc == 3) {
+    TestFirstFrame(arg(2));
   } else if (test == L"accessibility" && argc == 3) {
     TestAccessibility(arg(2));
   } else if (test == L"focus" && argc == 3) {

@@ -1,30 +1,40 @@
 // Watches rescalc.exe's window from the X server, outside Wine: what the
-// screen shows from the moment the window is mapped. It starts a program
-// (LAUNCHER PROGRAM, as "wine Z:\...\rescalc.exe"), and every time the X
-// server reports that it drew on the screen (DAMAGE) it copies the
-// window's pixels, until none has changed for 500 ms. Mapping a window
-// draws nothing (Wine gives its windows no background), so the first copy
-// is the first frame the program itself put on the screen. The caret's blinking in the
-// focused field (Text1, as the program opens) does not count as a change.
+// screen shows from before the window is mapped. It starts a program (a
+// command such as "wine Z:\...\rescalc.exe", or the same through "wine
+// explorer /desktop=NAME,1280x1024" for a Wine virtual desktop) and copies
+// the window's area of the screen with MIT-SHM at least every 2 ms and on
+// every DAMAGE event, until none of it has changed for 500 ms. The area is
+// Form1's client area where the layout puts it (at 96 DPI) with a margin
+// that holds the frame and caption Wine draws in a virtual desktop. The
+// caret's blinking in the focused field (Text1, as the program opens) does
+// not count as a change.
 //
-//   x_first_frame check STARTS PICTURE LAUNCHER PROGRAM
-//     Starts the program STARTS times. Fails when any copy shows Form1's
-//     client area (where the layout puts it, at 96 DPI) without the whole
-//     picture: a pixel outside every control that differs from the final
-//     frame's, or a final frame unlike the JPEG file PICTURE there. Reports the copies that show
-//     the picture with a control still missing or drawn only in part (not a failure). A copy taken
-//     late can only miss a defect; it never makes one.
+//   x_first_frame check STARTS PICTURE COMMAND...
+//     Starts the program STARTS times. A copy shows the window once any of
+//     its pixels differs from the screen before the start and from the
+//     desktop's colour; from then on, each copy must show the client area
+//     as the final copy does (the whole picture and every control), and
+//     the final copy must hold the JPEG file PICTURE. A start fails on any
+//     other copy, except a state of Wine's own: the frame on the screen
+//     with the client area still one plain colour, which is reported with
+//     its length and fails above 4 ms.
 //
-//   x_first_frame time RUNS LAUNCHER PROGRAM...
-//     Starts the programs in turn, RUNS times each after a warm-up, and
-//     prints per program the median time from its start to the final
-//     pixels and its median resident memory (VmRSS) 1 s after its start.
+//   x_first_frame time ROUNDS COMMAND_PREFIX REFERENCE PROGRAM...
+//     Starts each program (COMMAND_PREFIX PROGRAM) once per round, in an
+//     order that changes from round to round, after a warm-up round, and
+//     prints per program the median time from its start to the mapping of
+//     its window and to its final pixels and its median resident memory
+//     (VmRSS) 1 s after its start; for each PROGRAM, the ratio of its
+//     medians to REFERENCE's with a bootstrap 90% interval over the rounds.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/Xdamage.h>
 #include <signal.h>
+#include <sys/ipc.h>
 #include <sys/select.h>
+#include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,7 +45,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <numeric>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -53,7 +65,12 @@ using Clock = std::chrono::steady_clock;
 constexpr double kSettledMs = 500;
 constexpr double kGiveUpMs = 60000;
 constexpr double kMemoryAtMs = 1000;
+constexpr double kPollMs = 1.5;          // between two copies while watching
+constexpr double kWineStateLimitMs = 4;  // a quarter of a 60 Hz refresh
 constexpr int kDpi = 96;
+// Around the client area: Wine's frame and caption in a virtual desktop.
+constexpr int kFrameMargin = 32;
+constexpr int kCaptionMargin = 64;
 
 double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -85,6 +102,14 @@ Rect ClientRect() {
   return ScreenRect({0, 0, rescalc::kClientWidthTwips, rescalc::kClientHeightTwips});
 }
 
+// What the copies hold: the client area and room for a frame around it.
+Rect WatchedArea(int screen_width, int screen_height) {
+  const Rect client = ClientRect();
+  return {std::max(0, client.left - kFrameMargin), std::max(0, client.top - kCaptionMargin),
+          std::min(screen_width, client.right + kFrameMargin),
+          std::min(screen_height, client.bottom + kFrameMargin)};
+}
+
 // Where the caret blinks: the focused field inside its 2-pixel edge.
 Rect CaretArea() {
   Rect r = ScreenRect(rescalc::ControlsInTabOrder().front()->rect);
@@ -102,13 +127,17 @@ struct Frame {
   }
 };
 
+// The X display: DAMAGE events for the whole screen, mapping and
+// destruction of top-level windows, and copies of one area of the screen
+// through a shared-memory image.
 class Screen {
  public:
   Screen() : display_(XOpenDisplay(nullptr)) {
     if (display_ == nullptr) return;
     root_ = DefaultRootWindow(display_);
     int error_base = 0;
-    if (XDamageQueryExtension(display_, &damage_event_, &error_base) == 0) {
+    if (XDamageQueryExtension(display_, &damage_event_, &error_base) == 0 ||
+        XShmQueryExtension(display_) == False || !AttachImage()) {
       XCloseDisplay(display_);
       display_ = nullptr;
       return;
@@ -124,14 +153,20 @@ class Screen {
   ~Screen() {
     if (display_ == nullptr) return;
     XDamageDestroy(display_, damage_);
+    XShmDetach(display_, &segment_);
+    XDestroyImage(image_);
+    shmdt(segment_.shmaddr);
     XCloseDisplay(display_);
   }
 
   [[nodiscard]] bool ok() const { return display_ != nullptr; }
+  [[nodiscard]] const Rect& area() const { return area_; }
 
   // Waits at most `ms` for X events; true if the screen changed. A top-level
-  // window mapped meanwhile is noted in `mapped`, one destroyed in `gone`.
-  bool Wait(double ms, std::optional<Rect>& mapped, Window& mapped_window, bool& gone) {
+  // window mapped meanwhile is noted in `mapped` (and the time since
+  // `start` in `mapped_ms`), its destruction or unmapping in `gone`.
+  bool Wait(double ms, Clock::time_point start, std::optional<Rect>& mapped, double& mapped_ms,
+            Window& mapped_window, bool& gone) {
     bool damaged = false;
     if (XPending(display_) == 0) {
       const int fd = ConnectionNumber(display_);
@@ -153,6 +188,7 @@ class Screen {
             attributes.width >= 100 && attributes.height >= 100) {
           mapped = Rect{attributes.x, attributes.y, attributes.x + attributes.width,
                         attributes.y + attributes.height};
+          mapped_ms = MsSince(start);
           mapped_window = event.xmap.window;
         }
       } else if ((event.type == DestroyNotify && event.xdestroywindow.window == mapped_window) ||
@@ -164,29 +200,53 @@ class Screen {
     return damaged;
   }
 
-  bool Copy(const Rect& area, Frame& frame) {
-    XImage* image = XGetImage(display_, root_, area.left, area.top,
-                              static_cast<unsigned>(area.right - area.left),
-                              static_cast<unsigned>(area.bottom - area.top), AllPlanes, ZPixmap);
-    if (image == nullptr) return false;
-    frame.area = area;
-    frame.pixels.resize(static_cast<std::size_t>(area.right - area.left) *
-                        (area.bottom - area.top));
-    std::size_t i = 0;
-    for (int y = 0; y < area.bottom - area.top; ++y) {
-      for (int x = 0; x < area.right - area.left; ++x) {
-        frame.pixels[i++] = static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu;
+  // Copies the watched area, 0x00RRGGBB per pixel.
+  bool Copy(Frame& frame) {
+    if (XShmGetImage(display_, root_, image_, area_.left, area_.top, AllPlanes) == False) {
+      return false;
+    }
+    const int width = area_.right - area_.left;
+    const int height = area_.bottom - area_.top;
+    frame.area = area_;
+    frame.pixels.resize(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(
+          image_->data + static_cast<std::ptrdiff_t>(y) * image_->bytes_per_line);
+      for (int x = 0; x < width; ++x) {
+        frame.pixels[static_cast<std::size_t>(y) * width + x] = row[x] & 0xFFFFFFu;
       }
     }
-    XDestroyImage(image);
     return true;
   }
 
  private:
+  // A 32-bit image of the watched area in a shared memory segment.
+  bool AttachImage() {
+    const int screen = DefaultScreen(display_);
+    area_ = WatchedArea(DisplayWidth(display_, screen), DisplayHeight(display_, screen));
+    image_ = XShmCreateImage(display_, DefaultVisual(display_, screen),
+                             static_cast<unsigned>(DefaultDepth(display_, screen)), ZPixmap,
+                             nullptr, &segment_, static_cast<unsigned>(area_.right - area_.left),
+                             static_cast<unsigned>(area_.bottom - area_.top));
+    if (image_ == nullptr || image_->bits_per_pixel != 32) return false;
+    segment_.shmid = shmget(IPC_PRIVATE,
+                            static_cast<std::size_t>(image_->bytes_per_line) * image_->height,
+                            IPC_CREAT | 0600);
+    if (segment_.shmid < 0) return false;
+    segment_.shmaddr = image_->data = static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
+    // Removed once both sides have detached.
+    shmctl(segment_.shmid, IPC_RMID, nullptr);
+    segment_.readOnly = False;
+    return segment_.shmaddr != reinterpret_cast<char*>(-1) && XShmAttach(display_, &segment_) != 0;
+  }
+
   Display* display_;
   Window root_ = 0;
   Damage damage_ = 0;
   int damage_event_ = 0;
+  Rect area_;
+  XShmSegmentInfo segment_{};
+  XImage* image_ = nullptr;
 };
 
 bool SamePixels(const Frame& a, const Frame& b, const Rect& ignored) {
@@ -201,28 +261,41 @@ bool SamePixels(const Frame& a, const Frame& b, const Rect& ignored) {
 struct Run {
   bool ok = false;
   std::string error;
+  Frame before;               // the watched area before the start
   std::vector<Frame> frames;  // each different from the one before; the last is final
-  Rect window;
+  double mapped_ms = 0;
   double final_ms = 0;
   long resident_kb = -1;
+  int copies = 0;
+  double longest_gap_ms = 0;  // between two copies, while watching
 };
 
-// Starts `launcher program` and follows its window until it settles, then
-// ends the program and waits for its window to go.
-Run Watch(Screen& screen, const char* launcher, const char* program) {
+// Starts `command` and follows the watched area until it has settled after
+// a window was mapped, then ends the program and waits for its window to
+// go. With `poll`, it copies the area every kPollMs as well as on damage.
+Run Watch(Screen& screen, const std::vector<const char*>& command, bool poll) {
   Run run;
   std::optional<Rect> mapped;
   Window mapped_window = 0;
   bool gone = false;
+  double mapped_ms = 0;
   // Drain what an earlier program left.
-  while (screen.Wait(0, mapped, mapped_window, gone)) {
+  while (screen.Wait(0, Clock::now(), mapped, mapped_ms, mapped_window, gone)) {
   }
   mapped.reset();
+  gone = false;
+  if (!screen.Copy(run.before)) {
+    run.error = "cannot copy the screen";
+    return run;
+  }
+  std::vector<char*> argv;
+  for (const char* arg : command) argv.push_back(const_cast<char*>(arg));
+  argv.push_back(nullptr);
   const Clock::time_point start = Clock::now();
   const pid_t child = fork();
   if (child == 0) {
     setpgid(0, 0);
-    execlp(launcher, launcher, program, static_cast<char*>(nullptr));
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   if (child < 0) {
@@ -232,6 +305,7 @@ Run Watch(Screen& screen, const char* launcher, const char* program) {
   setpgid(child, child);
   const Rect caret = CaretArea();
   double last_change = 0;
+  double last_copy = 0;
   for (;;) {
     const double now = MsSince(start);
     if (run.resident_kb < 0 && now >= kMemoryAtMs) run.resident_kb = ResidentKb(child);
@@ -246,24 +320,33 @@ Run Watch(Screen& screen, const char* launcher, const char* program) {
     double wait = 50;
     if (mapped && !run.frames.empty()) wait = kSettledMs - (now - last_change);
     if (run.resident_kb < 0) wait = std::min(wait, kMemoryAtMs - now);
-    const bool damaged = screen.Wait(std::max(1.0, wait), mapped, mapped_window, gone);
-    if (!damaged || !mapped) continue;
+    if (poll) wait = std::min(wait, kPollMs - (now - last_copy));
+    const bool damaged = screen.Wait(std::max(poll ? 0.0 : 1.0, wait), start, mapped, mapped_ms,
+                                     mapped_window, gone);
     if (gone) {
       run.error = "the window went away";
       break;
     }
-    run.window = *mapped;
+    if (!damaged && !(poll && MsSince(start) - last_copy >= kPollMs)) continue;
     Frame frame;
     frame.ms = MsSince(start);
-    if (!screen.Copy(*mapped, frame)) continue;
-    if (!run.frames.empty() && SamePixels(run.frames.back(), frame, caret)) continue;
+    if (!screen.Copy(frame)) continue;
+    if (poll && run.copies > 0)
+      run.longest_gap_ms = std::max(run.longest_gap_ms, frame.ms - last_copy);
+    last_copy = frame.ms;
+    ++run.copies;
+    const Frame& previous = run.frames.empty() ? run.before : run.frames.back();
+    if (SamePixels(previous, frame, caret)) continue;
     last_change = frame.ms;
     run.frames.push_back(std::move(frame));
   }
   if (!run.frames.empty()) run.final_ms = run.frames.back().ms;
+  run.mapped_ms = mapped_ms;
   kill(-child, SIGKILL);
   waitpid(child, nullptr, 0);
-  for (int i = 0; i < 100 && mapped && !gone; ++i) screen.Wait(100, mapped, mapped_window, gone);
+  for (int i = 0; i < 100 && mapped && !gone; ++i) {
+    screen.Wait(100, start, mapped, mapped_ms, mapped_window, gone);
+  }
   return run;
 }
 
@@ -336,10 +419,34 @@ int ChannelDifference(std::uint32_t a, std::uint32_t b) {
 
 struct Verdict {
   std::string picture_missing;  // what the final frame lacks, if it lacks the picture
-  int blank = 0;                // copies without the whole picture
-  int incomplete = 0;           // the picture, with a control missing or in part
-  std::string first_blank;
+  int unfinished = 0;           // copies of the window without the whole picture and every control
+  std::string first_unfinished;
+  double longest_empty_client_ms = 0;  // Wine's frame over a plain client area, the longest state
 };
+
+// True if `frame` shows the window: a pixel unlike both the screen before
+// the start and the desktop's colour (the area's corner, outside any frame).
+bool ShowsWindow(const Frame& frame, const Frame& before, const Rect& where) {
+  const std::uint32_t desktop = frame.At(frame.area.left, frame.area.top);
+  for (int y = where.top; y < where.bottom; ++y) {
+    for (int x = where.left; x < where.right; ++x) {
+      const std::uint32_t pixel = frame.At(x, y);
+      if (pixel != before.At(x, y) && pixel != desktop) return true;
+    }
+  }
+  return false;
+}
+
+// True if `where` is one colour in `frame`, but for the caret in it.
+bool PlainColour(const Frame& frame, const Rect& where, const Rect& caret) {
+  const std::uint32_t first = frame.At(where.left, where.top);
+  for (int y = where.top; y < where.bottom; ++y) {
+    for (int x = where.left; x < where.right; ++x) {
+      if (frame.At(x, y) != first && !caret.Contains(x, y)) return false;
+    }
+  }
+  return true;
+}
 
 Verdict Judge(const Run& run, const Picture& picture) {
   Verdict verdict;
@@ -377,33 +484,53 @@ Verdict Judge(const Run& run, const Picture& picture) {
                   compared);
     verdict.picture_missing = text;
   }
+  // Every copy that shows the window must show its client area as the
+  // final copy does, but for the caret.
+  const Rect& area = final_frame.area;
+  const Rect above{area.left, area.top, area.right, client.top};
+  const Rect below{area.left, client.bottom, area.right, area.bottom};
+  const Rect left_of{area.left, client.top, client.left, client.bottom};
+  const Rect right_of{client.right, client.top, area.right, client.bottom};
+  double empty_client_since = -1;
   for (std::size_t i = 0; i + 1 < run.frames.size(); ++i) {
     const Frame& frame = run.frames[i];
-    std::optional<std::pair<int, int>> missing;
-    for (int y = client.top; y < client.bottom && !missing; ++y) {
-      for (int x = client.left; x < client.right && !missing; ++x) {
-        if (!covered(x, y) && frame.At(x, y) != final_frame.At(x, y)) missing = {x, y};
-      }
-    }
-    if (missing) {
-      if (verdict.blank++ == 0) {
-        char text[200];
-        std::snprintf(text, sizeof text,
-                      "copy %zu at %.1f ms: client pixel (%d,%d) is #%06x, the final frame's "
-                      "#%06x",
-                      i + 1, frame.ms, missing->first - client.left, missing->second - client.top,
-                      frame.At(missing->first, missing->second),
-                      final_frame.At(missing->first, missing->second));
-        verdict.first_blank = text;
-      }
+    const bool frame_shown =
+        ShowsWindow(frame, run.before, above) || ShowsWindow(frame, run.before, below) ||
+        ShowsWindow(frame, run.before, left_of) || ShowsWindow(frame, run.before, right_of);
+    const bool client_shown = ShowsWindow(frame, run.before, client);
+    const bool empty_client = frame_shown && PlainColour(frame, client, caret);
+    if (empty_client) {
+      if (empty_client_since < 0) empty_client_since = frame.ms;
+      verdict.longest_empty_client_ms =
+          std::max(verdict.longest_empty_client_ms, run.frames[i + 1].ms - empty_client_since);
       continue;
     }
-    if (!SamePixels(frame, final_frame, caret)) ++verdict.incomplete;
+    empty_client_since = -1;
+    if (!frame_shown && !client_shown) continue;
+    std::optional<std::pair<int, int>> unlike_final;
+    for (int y = client.top; y < client.bottom && !unlike_final; ++y) {
+      for (int x = client.left; x < client.right && !unlike_final; ++x) {
+        if (!caret.Contains(x, y) && frame.At(x, y) != final_frame.At(x, y)) unlike_final = {x, y};
+      }
+    }
+    if (!unlike_final) continue;
+    if (verdict.unfinished++ == 0) {
+      char text[240];
+      std::snprintf(text, sizeof text,
+                    "copy %zu at %.1f ms shows the window unfinished: client pixel (%d,%d) is "
+                    "#%06x, the final frame's #%06x%s",
+                    i + 1, frame.ms, unlike_final->first - client.left,
+                    unlike_final->second - client.top,
+                    frame.At(unlike_final->first, unlike_final->second),
+                    final_frame.At(unlike_final->first, unlike_final->second),
+                    covered(unlike_final->first, unlike_final->second) ? " (in a control)" : "");
+      verdict.first_unfinished = text;
+    }
   }
   return verdict;
 }
 
-int CheckStarts(int starts, const char* picture_path, const char* launcher, const char* program) {
+int CheckStarts(int starts, const char* picture_path, const std::vector<const char*>& command) {
   const Picture picture = ReadJpeg(picture_path);
   if (picture.pixels.empty()) {
     std::fprintf(stderr, "x_first_frame: cannot read the picture %s\n", picture_path);
@@ -411,43 +538,48 @@ int CheckStarts(int starts, const char* picture_path, const char* launcher, cons
   }
   Screen screen;
   if (!screen.ok()) {
-    std::fputs("x_first_frame: no X display with the DAMAGE extension\n", stderr);
+    std::fputs("x_first_frame: no X display with the DAMAGE and MIT-SHM extensions\n", stderr);
     return 1;
   }
   int failed = 0;
-  int incomplete = 0;
+  double longest_empty_client = 0;
+  double longest_gap = 0;
   for (int start = 1; start <= starts; ++start) {
-    const Run run = Watch(screen, launcher, program);
+    const Run run = Watch(screen, command, true);
     if (!run.ok) {
       std::printf("start %d: FAIL: %s\n", start, run.error.c_str());
-      ++failed;
-      continue;
-    }
-    if (!ClientRect().Within(run.window)) {
-      std::printf(
-          "start %d: FAIL: the window (%d,%d)-(%d,%d) does not hold the client area "
-          "where the layout puts it\n",
-          start, run.window.left, run.window.top, run.window.right, run.window.bottom);
       ++failed;
       continue;
     }
     Dump(run, start);
     const Verdict verdict = Judge(run, picture);
     std::printf(
-        "start %d: %zu frames in %.0f ms; %d without the whole picture, %d with the "
-        "picture and a control missing\n",
-        start, run.frames.size(), run.final_ms, verdict.blank, verdict.incomplete);
+        "start %d: %d copies (at most %.1f ms apart), %zu changes, final at %.0f ms; %d copies "
+        "of the window unfinished; Wine's frame over an empty client area for %.1f ms\n",
+        start, run.copies, run.longest_gap_ms, run.frames.size(), run.final_ms, verdict.unfinished,
+        verdict.longest_empty_client_ms);
+    bool ok = true;
     if (!verdict.picture_missing.empty()) {
       std::printf("start %d: FAIL: %s\n", start, verdict.picture_missing.c_str());
+      ok = false;
     }
-    if (verdict.blank > 0) std::printf("start %d: FAIL: %s\n", start, verdict.first_blank.c_str());
-    if (verdict.blank > 0 || !verdict.picture_missing.empty()) ++failed;
-    incomplete += verdict.incomplete;
+    if (verdict.unfinished > 0) {
+      std::printf("start %d: FAIL: %s\n", start, verdict.first_unfinished.c_str());
+      ok = false;
+    }
+    if (verdict.longest_empty_client_ms > kWineStateLimitMs) {
+      std::printf("start %d: FAIL: the frame over an empty client area for more than %.0f ms\n",
+                  start, kWineStateLimitMs);
+      ok = false;
+    }
+    if (!ok) ++failed;
+    longest_empty_client = std::max(longest_empty_client, verdict.longest_empty_client_ms);
+    longest_gap = std::max(longest_gap, run.longest_gap_ms);
   }
   std::printf(
-      "%d of %d starts showed a frame without the whole picture; %d frames showed the "
-      "picture with a control missing\n",
-      failed, starts, incomplete);
+      "%d of %d starts failed; the longest frame over an empty client area %.1f ms (limit %.0f "
+      "ms); copies at most %.1f ms apart\n",
+      failed, starts, longest_empty_client, kWineStateLimitMs, longest_gap);
   std::fflush(stdout);
   return failed == 0 ? 0 : 1;
 }
@@ -458,29 +590,74 @@ double Median(std::vector<double> values) {
   return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-int TimePrograms(int runs, const char* launcher, const std::vector<const char*>& programs) {
+// The ratio of the medians of `a` to `b` (paired by round) and its
+// bootstrap 90% interval: rounds drawn again with replacement.
+struct Ratio {
+  double value = 0;
+  double low = 0;
+  double high = 0;
+};
+
+Ratio RatioOfMedians(const std::vector<double>& a, const std::vector<double>& b,
+                     std::mt19937& random) {
+  Ratio ratio{Median(a) / Median(b), 0, 0};
+  constexpr int kResamples = 2000;
+  std::vector<double> ratios;
+  std::uniform_int_distribution<std::size_t> pick(0, a.size() - 1);
+  std::vector<double> sa(a.size());
+  std::vector<double> sb(b.size());
+  for (int r = 0; r < kResamples; ++r) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      const std::size_t round = pick(random);
+      sa[i] = a[round];
+      sb[i] = b[round];
+    }
+    ratios.push_back(Median(sa) / Median(sb));
+  }
+  std::sort(ratios.begin(), ratios.end());
+  ratio.low = ratios[kResamples * 5 / 100];
+  ratio.high = ratios[kResamples * 95 / 100 - 1];
+  return ratio;
+}
+
+int TimePrograms(int rounds, const char* prefix, const std::vector<const char*>& programs) {
   Screen screen;
   if (!screen.ok()) {
-    std::fputs("x_first_frame: no X display with the DAMAGE extension\n", stderr);
+    std::fputs("x_first_frame: no X display with the DAMAGE and MIT-SHM extensions\n", stderr);
     return 1;
   }
-  std::vector<std::vector<double>> times(programs.size());
+  std::vector<std::vector<double>> mapped(programs.size());
+  std::vector<std::vector<double>> final_pixels(programs.size());
   std::vector<std::vector<double>> memory(programs.size());
-  for (int run = 0; run <= runs; ++run) {  // run 0 warms up
-    for (std::size_t p = 0; p < programs.size(); ++p) {
-      const Run watched = Watch(screen, launcher, programs[p]);
+  std::mt19937 random(20240924);
+  std::vector<std::size_t> order(programs.size());
+  std::iota(order.begin(), order.end(), 0);
+  for (int round = 0; round <= rounds; ++round) {  // round 0 warms up
+    std::shuffle(order.begin(), order.end(), random);
+    for (const std::size_t p : order) {
+      const Run watched = Watch(screen, {prefix, programs[p]}, false);
       if (!watched.ok) {
         std::fprintf(stderr, "%s: %s\n", programs[p], watched.error.c_str());
         return 1;
       }
-      if (run == 0) continue;
-      times[p].push_back(watched.final_ms);
+      if (round == 0) continue;
+      mapped[p].push_back(watched.mapped_ms);
+      final_pixels[p].push_back(watched.final_ms);
       memory[p].push_back(static_cast<double>(watched.resident_kb));
     }
   }
   for (std::size_t p = 0; p < programs.size(); ++p) {
-    std::printf("final pixels %.1f ms  VmRSS at 1 s %.0f kB  (%d runs)  %s\n", Median(times[p]),
-                Median(memory[p]), runs, programs[p]);
+    std::printf("map %.1f ms  final pixels %.1f ms  VmRSS at 1 s %.0f kB  (%d rounds)  %s\n",
+                Median(mapped[p]), Median(final_pixels[p]), Median(memory[p]), rounds, programs[p]);
+  }
+  for (std::size_t p = 1; p < programs.size(); ++p) {
+    const Ratio map = RatioOfMedians(mapped[p], mapped[0], random);
+    const Ratio pixels = RatioOfMedians(final_pixels[p], final_pixels[0], random);
+    std::printf(
+        "against the reference: map %.3f (90%% %.3f-%.3f)  final pixels %.3f (90%% %.3f-%.3f)  "
+        "VmRSS %+.0f kB  %s\n",
+        map.value, map.low, map.high, pixels.value, pixels.low, pixels.high,
+        Median(memory[p]) - Median(memory[0]), programs[p]);
   }
   std::fflush(stdout);
   return 0;
@@ -491,15 +668,15 @@ int TimePrograms(int runs, const char* launcher, const std::vector<const char*>&
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   const int count = argc > 2 ? std::atoi(argv[2]) : 0;
-  if (mode == "check" && argc == 6 && count > 0) {
-    return CheckStarts(count, argv[3], argv[4], argv[5]);
+  if (mode == "check" && argc >= 5 && count > 0) {
+    return CheckStarts(count, argv[3], std::vector<const char*>(argv + 4, argv + argc));
   }
-  if (mode == "time" && argc >= 5 && count > 0) {
+  if (mode == "time" && argc >= 6 && count > 0) {
     return TimePrograms(count, argv[3], std::vector<const char*>(argv + 4, argv + argc));
   }
   std::fputs(
-      "usage: x_first_frame check STARTS PICTURE LAUNCHER PROGRAM\n"
-      "       x_first_frame time RUNS LAUNCHER PROGRAM...\n",
+      "usage: x_first_frame check STARTS PICTURE COMMAND...\n"
+      "       x_first_frame time ROUNDS COMMAND_PREFIX REFERENCE PROGRAM...\n",
       stderr);
   return 2;
 }
