@@ -54,18 +54,18 @@ std::optional<DividerPair> BestDividerPair(double vcc, double vref, double ancho
   return best;
 }
 
-double DividerPairAnchor(double r1, double r2, double vcc, double vref) noexcept {
-  if (r2 > 0) return r2;
+DividerAnchor DividerPairAnchor(double r1, double r2, double vcc, double vref) noexcept {
+  if (r2 > 0) return {r2, AnchorSource::R2};
   if (r1 > 0 && !IsUnknown(vcc) && !IsUnknown(vref)) {
     try {
       // R2 is the unknown: R1 ÷ (vcc ÷ vref − 1).
       const double implied = SolveDivider(r1, 0, vcc, vref).value;
-      if (implied > 0) return implied;
+      if (implied > 0) return {implied, AnchorSource::FromR1};
     } catch (const ArithmeticFault&) {
       // VCC equals VREF: R1 implies no R2.
     }
   }
-  return kDefaultDividerAnchor;
+  return {kDefaultDividerAnchor, AnchorSource::Default};
 }
 
 std::optional<ParallelPair> BestParallelPair(double r, ValueSet set) {

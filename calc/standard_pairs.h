@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "calc/standard_values.h"
@@ -41,11 +42,27 @@ struct DividerPair {
 [[nodiscard]] std::optional<DividerPair> BestDividerPair(double vcc, double vref, double anchor,
                                                          ValueSet set);
 
+// Where the anchor of the pair search comes from, so that a menu can say
+// what it searched around.
+enum class AnchorSource : std::uint8_t {
+  R2,       // R2's own value
+  FromR1,   // the R2 that R1, VCC and VREF imply
+  Default,  // kDefaultDividerAnchor: nothing to go by
+};
+
+struct DividerAnchor {
+  double value = 0;
+  AnchorSource source = AnchorSource::Default;
+
+  friend bool operator==(const DividerAnchor&, const DividerAnchor&) = default;
+};
+
 // The anchor of the pair search for a divider whose fields hold these
 // values (zero for an unknown): R2 when it is positive; else the R2 that
 // a positive R1 implies, R1 ÷ (vcc ÷ vref − 1) by SolveDivider's R2
 // steps, when that is finite and positive; else 10 kΩ.
-[[nodiscard]] double DividerPairAnchor(double r1, double r2, double vcc, double vref) noexcept;
+[[nodiscard]] DividerAnchor DividerPairAnchor(double r1, double r2, double vcc,
+                                              double vref) noexcept;
 
 // The anchor without R1 and R2 to go by.
 inline constexpr double kDefaultDividerAnchor = 10e3;

@@ -151,26 +151,31 @@ struct AnchorCase {
   const char* name;
   double r1, r2, vcc, vref;
   double anchor;
+  AnchorSource source;
 };
 
 TEST(DividerPairAnchor, R2ThenWhatR1ImpliesThenTenKiloohms) {
   const AnchorCase cases[] = {
-      {"R2", 26363.6363636364, 10e3, 12, 3.3, 10e3},
-      {"R2Small", 0, 4.7, 12, 3.3, 4.7},
-      {"FromR1", 27000, 0, 12, 3.3, 10241.379310344826},
-      {"FromR1NegativeRails", 27000, 0, -12, -3.3, 10241.379310344826},
-      {"NegativeR2UsesR1", 27000, -10e3, 12, 3.3, 10241.379310344826},
-      {"NothingToGoBy", 0, 0, 12, 3.3, 10e3},
-      {"NegativeR1", -27000, 0, 12, 3.3, 10e3},
+      // R2 holds the default's value, yet it is R2 the search goes by.
+      {"R2", 26363.6363636364, 10e3, 12, 3.3, 10e3, AnchorSource::R2},
+      {"R2Small", 0, 4.7, 12, 3.3, 4.7, AnchorSource::R2},
+      {"FromR1", 27000, 0, 12, 3.3, 10241.379310344826, AnchorSource::FromR1},
+      {"FromR1Of100k", 100000, 0, 12, 3.3, 37931.034482758616, AnchorSource::FromR1},
+      {"FromR1NegativeRails", 27000, 0, -12, -3.3, 10241.379310344826, AnchorSource::FromR1},
+      {"NegativeR2UsesR1", 27000, -10e3, 12, 3.3, 10241.379310344826, AnchorSource::FromR1},
+      {"NothingToGoBy", 0, 0, 12, 3.3, 10e3, AnchorSource::Default},
+      {"NegativeR1", -27000, 0, 12, 3.3, 10e3, AnchorSource::Default},
       // R1 would imply a negative R2.
-      {"VccBelowVref", 27000, 0, 3.3, 12, 10e3},
+      {"VccBelowVref", 27000, 0, 3.3, 12, 10e3, AnchorSource::Default},
       // VCC equals VREF: R1 ÷ 0 implies nothing.
-      {"NoRatio", 27000, 0, 5, 5, 10e3},
-      {"VccUnknown", 27000, 0, 0, 3.3, 10e3},
-      {"VrefUnknown", 27000, 0, 12, 0, 10e3},
+      {"NoRatio", 27000, 0, 5, 5, 10e3, AnchorSource::Default},
+      {"VccUnknown", 27000, 0, 0, 3.3, 10e3, AnchorSource::Default},
+      {"VrefUnknown", 27000, 0, 12, 0, 10e3, AnchorSource::Default},
   };
   for (const AnchorCase& c : cases) {
-    ExpectBits(DividerPairAnchor(c.r1, c.r2, c.vcc, c.vref), c.anchor, c.name);
+    const DividerAnchor got = DividerPairAnchor(c.r1, c.r2, c.vcc, c.vref);
+    ExpectBits(got.value, c.anchor, c.name);
+    EXPECT_EQ(got.source, c.source) << c.name;
   }
 }
 
