@@ -44,8 +44,10 @@ std::optional<TapFigures> FiguresWithVccFixed(double r1, double r2, double vcc) 
     figures.vref = tap(r1, r2);
     figures.spans = Spans(step, r1, r2, tap);
     figures.current = step.Div(vcc, step.Add(r1, r2), SumOf(Field::R1, Field::R2));
-    figures.power_r1 = step.Mul(step.Mul(figures.current, r1), figures.current);
-    figures.power_r2 = step.Mul(step.Mul(figures.current, r2), figures.current);
+    figures.voltage_r1 = step.Mul(figures.current, r1);
+    figures.power_r1 = step.Mul(figures.voltage_r1, figures.current);
+    figures.voltage_r2 = step.Mul(figures.current, r2);
+    figures.power_r2 = step.Mul(figures.voltage_r2, figures.current);
     figures.source = SolveParallel(r1, r2, 0).value;
     return figures;
   } catch (const ArithmeticFault&) {

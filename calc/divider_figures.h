@@ -29,10 +29,12 @@ struct TapFigures {
   // Worst case at each of kFigureTolerances: one resistor at +t, the
   // other at −t.
   std::array<FigureSpan, 2> spans{};
-  double current = 0;   // through the divider, VCC ÷ (R1 + R2)
-  double power_r1 = 0;  // dissipated in R1
-  double power_r2 = 0;  // dissipated in R2
-  double source = 0;    // the tap's source resistance, R1 ∥ R2
+  double current = 0;     // through the divider, VCC ÷ (R1 + R2)
+  double voltage_r1 = 0;  // across R1, from VCC to the tap
+  double power_r1 = 0;    // dissipated in R1
+  double voltage_r2 = 0;  // across R2, from the tap to ground
+  double power_r2 = 0;    // dissipated in R2
+  double source = 0;      // the tap's source resistance, R1 ∥ R2
 
   friend bool operator==(const TapFigures&, const TapFigures&) = default;
 };
@@ -47,10 +49,11 @@ struct SupplyFigures {
 
 // The tap of R1 and R2 fed from `vcc`. Each step is one checked double
 // operation: VREF = vcc ÷ (1 + r1 ÷ r2) (SolveDivider), i = vcc ÷ (r1 +
-// r2), the power in R1 (i × r1) × i and in R2 (i × r2) × i, and R1 ∥ R2
-// (SolveParallel); a span's ends come from r1 × (1 ± t) and r2 × (1 ∓ t)
-// through SolveDivider. Nullopt when a step divides by zero or leaves the
-// range of a double (R2 zero, R1 = −R2), and for a zero VCC.
+// r2), the voltage across R1 i × r1 and its power (i × r1) × i, the same
+// for R2, and R1 ∥ R2 (SolveParallel); a span's ends come from r1 × (1 ±
+// t) and r2 × (1 ∓ t) through SolveDivider. Nullopt when a step divides
+// by zero or leaves the range of a double (R2 zero, R1 = −R2), and for a
+// zero VCC.
 [[nodiscard]] std::optional<TapFigures> FiguresWithVccFixed(double r1, double r2, double vcc);
 
 // The supply that puts `vref` on the tap of R1 and R2: VCC = (1 + r1 ÷ r2)

@@ -68,6 +68,16 @@ class FieldValueError : public std::runtime_error {
 // them.
 [[nodiscard]] std::u16string WriteFieldValue(double value);
 
+// The text written into a field for a standard value, as parts are
+// printed: the fewest significant digits that read back as `value`
+// (ReadFieldValue gives the same double), below 1 k as a plain decimal
+// ("470", "0.47", "9.1"), from 1 k to below 10^15 with k, M, G or T after
+// one to three digits before the point ("24k", "9.1k", "1M", "2.2G").
+// Any finite value is written so; from 10^15 and below 10^-5 in exponent
+// form, as WriteFieldValue writes those. Throws std::invalid_argument
+// for an infinity or a NaN.
+[[nodiscard]] std::u16string WriteStandardValue(double value);
+
 // A quantity is the one to solve for when its value is zero (+0 or -0).
 [[nodiscard]] constexpr bool IsUnknown(double value) noexcept { return value == 0; }
 

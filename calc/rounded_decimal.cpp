@@ -57,6 +57,13 @@ RoundedDecimal RoundToSignificant(double magnitude, int significant_digits) {
   return decimal;
 }
 
+RoundedDecimal ShortestDecimal(double magnitude) {
+  std::array<char, 64> buffer{};
+  const auto shortest = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                      std::chars_format::scientific);
+  return Split(std::string_view(buffer.data(), shortest.ptr));
+}
+
 std::u16string DecimalText(const RoundedDecimal& decimal, bool negative) {
   TextBuffer out;
   if (negative) out.Put('-');

@@ -29,6 +29,11 @@ struct RoundedDecimal {
 // given instead (1.7976931348623157e308).
 [[nodiscard]] RoundedDecimal RoundToSignificant(double magnitude, int significant_digits);
 
+// `magnitude` (finite, not negative) in the fewest significant digits
+// that read back as it, as std::to_chars gives them: 3300.0 is "33" with
+// exponent 3, the double nearest 0.47 is "47" with exponent -1.
+[[nodiscard]] RoundedDecimal ShortestDecimal(double magnitude);
+
 // The text of `decimal`, negative or not, as a field shows a number:
 // plain decimal for exponents -5 to 14 ("3300", "0.000012"), "d.ddde±XX"
 // otherwise ("1.5e+15", "2.2e-06").

@@ -1,44 +1,14 @@
 #include "calc/standard_pairs.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstddef>
-#include <span>
 
 #include "calc/field_value.h"
 #include "calc/solve.h"
+#include "calc/standard_bracket.h"
 
 namespace rescalc {
 namespace {
-
-// The standard values next to `target` that can stand in a pair: the
-// largest one not above it and the smallest one not below, only one when
-// it is itself a standard value, and only those from kMinStandardValue to
-// kMaxStandardValue.
-class Bracket {
- public:
-  Bracket(double target, StandardSeries series) {
-    if (target > kMaxStandardValue) {
-      Add(kMaxStandardValue);
-    } else if (target < kMinStandardValue) {
-      Add(kMinStandardValue);
-    } else if (const std::optional<StandardValues> next = NearestStandardValues(target, series)) {
-      Add(next->below.value);
-      if (next->above.value != next->below.value) Add(next->above.value);
-    }
-  }
-
-  [[nodiscard]] std::span<const double> values() const noexcept {
-    return std::span(values_).first(count_);
-  }
-
- private:
-  void Add(double value) noexcept { values_.at(count_++) = value; }
-
-  std::array<double, 2> values_{};
-  std::size_t count_ = 0;
-};
 
 // How far R2 lies from the anchor, as the ratio of the larger to the
 // smaller: 1 when it is the anchor.
@@ -51,8 +21,7 @@ bool DividesDown(double vcc, double vref) noexcept {
   return std::isfinite(ratio) && ratio > 1;
 }
 
-std::optional<DividerPair> BestDividerPair(double vcc, double vref, double anchor,
-                                           StandardSeries series) {
+std::optional<DividerPair> BestDividerPair(double vcc, double vref, double anchor, ValueSet set) {
   if (!(std::isfinite(anchor) && anchor > 0) || !DividesDown(vcc, vref)) return std::nullopt;
   const double ratio = vcc / vref;
   const double root_ten = std::sqrt(10.0);
@@ -63,10 +32,10 @@ std::optional<DividerPair> BestDividerPair(double vcc, double vref, double ancho
   std::optional<DividerPair> best;
   double best_distance = 0;
   double best_ratio = 0;
-  for (const double r2 : StandardValuesBetween(low, high, series)) {
+  for (const double r2 : StandardValuesBetween(low, high, set)) {
     if (!(r2 < high)) break;
     const double r2_ratio = RatioTo(r2, anchor);
-    const Bracket r1_values(r2 * gain, series);
+    const StandardBracket r1_values(r2 * gain, set);
     for (const double r1 : r1_values.values()) {
       // The tap voltage with VCC fixed, by the divider's own steps: VREF
       // is the unknown. r2 is positive and r1 ÷ r2 at most 10^15, so no
@@ -85,30 +54,30 @@ std::optional<DividerPair> BestDividerPair(double vcc, double vref, double ancho
   return best;
 }
 
-double DividerPairAnchor(double r1, double r2, double vcc, double vref) noexcept {
-  if (r2 > 0) return r2;
+DividerAnchor DividerPairAnchor(double r1, double r2, double vcc, double vref) noexcept {
+  if (r2 > 0) return {r2, AnchorSource::R2};
   if (r1 > 0 && !IsUnknown(vcc) && !IsUnknown(vref)) {
     try {
       // R2 is the unknown: R1 ÷ (vcc ÷ vref − 1).
       const double implied = SolveDivider(r1, 0, vcc, vref).value;
-      if (implied > 0) return implied;
+      if (implied > 0) return {implied, AnchorSource::FromR1};
     } catch (const ArithmeticFault&) {
       // VCC equals VREF: R1 implies no R2.
     }
   }
-  return kDefaultDividerAnchor;
+  return {kDefaultDividerAnchor, AnchorSource::Default};
 }
 
-std::optional<ParallelPair> BestParallelPair(double r, StandardSeries series) {
+std::optional<ParallelPair> BestParallelPair(double r, ValueSet set) {
   if (!(std::isfinite(r) && r > 0)) return std::nullopt;
   std::optional<ParallelPair> best;
   double best_distance = 0;
-  for (const double a : StandardValuesBetween(r, 2 * r, series)) {
+  for (const double a : StandardValuesBetween(r, 2 * r, set)) {
     if (!(a > r)) continue;
     // R1B for this R1A by the calculation's own steps: it is the unknown.
     // a − r is positive and a × r at most 2 × 10^24, so no step faults.
     const double exact_b = SolveParallel(a, 0, r).value;
-    const Bracket b_values(exact_b, series);
+    const StandardBracket b_values(exact_b, set);
     for (const double b : b_values.values()) {
       if (b < a) continue;
       const double got = SolveParallel(a, b, 0).value;

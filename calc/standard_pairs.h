@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "calc/standard_values.h"
@@ -26,11 +27,11 @@ struct DividerPair {
 // and above 1 (−12 V → −3.3 V is a divider too).
 [[nodiscard]] bool DividesDown(double vcc, double vref) noexcept;
 
-// The standard pair of `series` for a divider from `vcc` to `vref`, or
+// The standard pair of `set` for a divider from `vcc` to `vref`, or
 // nullopt unless DividesDown(vcc, vref) and `anchor` is finite and
 // positive.
 //
-// R2 ranges over the series' values v with anchor ÷ √10 ≤ v < anchor × √10,
+// R2 ranges over the set's values v with anchor ÷ √10 ≤ v < anchor × √10,
 // one decade around the anchor; for each, R1 is each of the two standard
 // values that bracket R2 × (vcc ÷ vref − 1) (one when it is a standard
 // value). The best pair gives the tap voltage nearest to `vref`; on a tie
@@ -39,13 +40,29 @@ struct DividerPair {
 // pair with a value outside kMinStandardValue..kMaxStandardValue is no
 // candidate; nullopt when there is none.
 [[nodiscard]] std::optional<DividerPair> BestDividerPair(double vcc, double vref, double anchor,
-                                                         StandardSeries series);
+                                                         ValueSet set);
+
+// Where the anchor of the pair search comes from, so that a menu can say
+// what it searched around.
+enum class AnchorSource : std::uint8_t {
+  R2,       // R2's own value
+  FromR1,   // the R2 that R1, VCC and VREF imply
+  Default,  // kDefaultDividerAnchor: nothing to go by
+};
+
+struct DividerAnchor {
+  double value = 0;
+  AnchorSource source = AnchorSource::Default;
+
+  friend bool operator==(const DividerAnchor&, const DividerAnchor&) = default;
+};
 
 // The anchor of the pair search for a divider whose fields hold these
 // values (zero for an unknown): R2 when it is positive; else the R2 that
 // a positive R1 implies, R1 ÷ (vcc ÷ vref − 1) by SolveDivider's R2
 // steps, when that is finite and positive; else 10 kΩ.
-[[nodiscard]] double DividerPairAnchor(double r1, double r2, double vcc, double vref) noexcept;
+[[nodiscard]] DividerAnchor DividerPairAnchor(double r1, double r2, double vcc,
+                                              double vref) noexcept;
 
 // The anchor without R1 and R2 to go by.
 inline constexpr double kDefaultDividerAnchor = 10e3;
@@ -61,15 +78,15 @@ struct ParallelPair {
   friend bool operator==(const ParallelPair&, const ParallelPair&) = default;
 };
 
-// The standard pair of `series` whose parallel resistance is nearest to
+// The standard pair of `set` whose parallel resistance is nearest to
 // `r`, or nullopt unless `r` is finite and positive.
 //
-// R1A ranges over the series' values a with r < a ≤ 2r; R1B is each of
+// R1A ranges over the set's values a with r < a ≤ 2r; R1B is each of
 // the two standard values that bracket r × a ÷ (a − r) (SolveParallel's
 // R1B steps), kept only when R1B ≥ R1A, so each pair is found once. Best:
 // the parallel resistance nearest to `r`; on a tie the smaller R1A.
 // Values outside kMinStandardValue..kMaxStandardValue are no candidates;
 // nullopt when there is none.
-[[nodiscard]] std::optional<ParallelPair> BestParallelPair(double r, StandardSeries series);
+[[nodiscard]] std::optional<ParallelPair> BestParallelPair(double r, ValueSet set);
 
 }  // namespace rescalc

@@ -1,7 +1,9 @@
 #include "calc/standard_values.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <string>
 
 #include "calc/powers_of_ten.h"
 
@@ -48,6 +50,26 @@ constexpr std::array<std::uint16_t, 192> kE192{
     698, 706, 715, 723, 732, 741, 750, 759, 768, 777, 787, 796, 806, 816, 825, 835, 845, 856,
     866, 876, 887, 898, 909, 920, 931, 942, 953, 965, 976, 988};
 
+// A tight series together with the E24 values: their union, each value
+// once and in order, computed when the program is compiled.
+template <std::size_t N>
+constexpr std::size_t UnionSize(const std::array<std::uint16_t, N>& tight) {
+  return N + static_cast<std::size_t>(std::count_if(kE24.begin(), kE24.end(), [&](std::uint16_t m) {
+           return !std::binary_search(tight.begin(), tight.end(), m);
+         }));
+}
+
+template <const auto& kTight>
+constexpr auto WithE24() {
+  std::array<std::uint16_t, UnionSize(kTight)> values{};
+  std::set_union(kTight.begin(), kTight.end(), kE24.begin(), kE24.end(), values.begin());
+  return values;
+}
+
+constexpr auto kE48WithE24 = WithE24<kE48>();
+constexpr auto kE96WithE24 = WithE24<kE96>();
+constexpr auto kE192WithE24 = WithE24<kE192>();
+
 // The decades with standard values, as powers of ten: 1 mΩ to 1 TΩ.
 constexpr int kFirstDecade = -3;
 constexpr int kLastDecade = 12;
@@ -81,21 +103,29 @@ std::u16string_view StandardSeriesName(StandardSeries series) noexcept {
   return {};
 }
 
-std::span<const std::uint16_t> StandardMantissas(StandardSeries series) noexcept {
-  switch (series) {
-    case StandardSeries::E6: return kE6;
-    case StandardSeries::E12: return kE12;
+std::u16string ValueSetName(ValueSet set) {
+  std::u16string name(StandardSeriesName(set.series));
+  if (set.with_e24 && set.series != StandardSeries::E24) name += u"+E24";
+  return name;
+}
+
+std::span<const std::uint16_t> StandardMantissas(ValueSet set) noexcept {
+  using Mantissas = std::span<const std::uint16_t>;
+  switch (set.series) {
+    // E6 and E12 are part of E24.
+    case StandardSeries::E6: return set.with_e24 ? Mantissas(kE24) : Mantissas(kE6);
+    case StandardSeries::E12: return set.with_e24 ? Mantissas(kE24) : Mantissas(kE12);
     case StandardSeries::E24: return kE24;
-    case StandardSeries::E48: return kE48;
-    case StandardSeries::E96: return kE96;
-    case StandardSeries::E192: return kE192;
+    case StandardSeries::E48: return set.with_e24 ? Mantissas(kE48WithE24) : Mantissas(kE48);
+    case StandardSeries::E96: return set.with_e24 ? Mantissas(kE96WithE24) : Mantissas(kE96);
+    case StandardSeries::E192: return set.with_e24 ? Mantissas(kE192WithE24) : Mantissas(kE192);
   }
   return {};
 }
 
-std::vector<double> StandardValuesBetween(double low, double high, StandardSeries series) {
+std::vector<double> StandardValuesBetween(double low, double high, ValueSet set) {
   std::vector<double> values;
-  const std::span<const std::uint16_t> mantissas = StandardMantissas(series);
+  const std::span<const std::uint16_t> mantissas = StandardMantissas(set);
   for (int decade = kFirstDecade; decade <= kLastDecade; ++decade) {
     // Every value of a decade lies below the next decade's first.
     if (decade < kLastDecade && Scale(100, decade + 1) <= low) continue;
@@ -110,10 +140,10 @@ std::vector<double> StandardValuesBetween(double low, double high, StandardSerie
   return values;
 }
 
-std::optional<StandardValues> NearestStandardValues(double resistance, StandardSeries series) {
+std::optional<StandardValues> NearestStandardValues(double resistance, ValueSet set) {
   // Written so that a NaN fails the test too.
   if (!(resistance >= kMinStandardValue && resistance <= kMaxStandardValue)) return std::nullopt;
-  const std::span<const std::uint16_t> mantissas = StandardMantissas(series);
+  const std::span<const std::uint16_t> mantissas = StandardMantissas(set);
 
   // The decade that holds the resistance: the last one whose first value
   // (1 × 10^decade, as Scale gives it) is not above it.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,9 +22,36 @@ inline constexpr std::array<StandardSeries, 6> kAllStandardSeries{
 // The series' name as parts lists print it: "E24".
 [[nodiscard]] std::u16string_view StandardSeriesName(StandardSeries series) noexcept;
 
-// One decade of the series as published, in hundredths, ascending from
-// 100 (1.0) to the last value below 10: E24 is 100, 110, 120, …, 910.
-[[nodiscard]] std::span<const std::uint16_t> StandardMantissas(StandardSeries series) noexcept;
+// The values a search draws from: a series alone, or a tight series
+// together with the E24 values, as 1 % and tighter parts are stocked (a
+// shop's 1 % range holds 24 kΩ and 9.1 kΩ beside 13.7 kΩ).
+struct ValueSet {
+  StandardSeries series = StandardSeries::E24;
+  bool with_e24 = false;
+
+  // A series alone converts implicitly: it is the set of its own values.
+  constexpr ValueSet(StandardSeries pure) noexcept : series(pure) {}
+  constexpr ValueSet(StandardSeries tight, bool and_e24) noexcept
+      : series(tight), with_e24(and_e24) {}
+
+  friend bool operator==(const ValueSet&, const ValueSet&) = default;
+};
+
+// The set a shop stocks a series in: E48, E96 and E192 with the E24
+// values, E6, E12 and E24 as they are.
+[[nodiscard]] constexpr ValueSet Stocked(StandardSeries series) noexcept {
+  const bool tight = series == StandardSeries::E48 || series == StandardSeries::E96 ||
+                     series == StandardSeries::E192;
+  return {series, tight};
+}
+
+// The set's name as the menus print it: "E24", "E96+E24".
+[[nodiscard]] std::u16string ValueSetName(ValueSet set);
+
+// One decade of the set's values, in hundredths, ascending from 100
+// (1.0) to the last value below 10: E24 is 100, 110, 120, …, 910, as
+// published; a set with the E24 values holds each value once.
+[[nodiscard]] std::span<const std::uint16_t> StandardMantissas(ValueSet set) noexcept;
 
 // The resistances with standard values: every decade from 1 mΩ up to
 // 1 TΩ, both ends included (each is the first value of its decade in
@@ -58,7 +86,7 @@ struct StandardValues {
   friend bool operator==(const StandardValues&, const StandardValues&) = default;
 };
 
-// The standard values of `series` next to `resistance`, or nullopt when
+// The standard values of `set` next to `resistance`, or nullopt when
 // it is not a finite number from kMinStandardValue to kMaxStandardValue
 // (zero and negative values included).
 //
@@ -69,14 +97,12 @@ struct StandardValues {
 // as computed, resistance / below against above / resistance, each one
 // rounded division; when they are equal the upper value is taken. A
 // resistance that is itself a standard value has below == above.
-[[nodiscard]] std::optional<StandardValues> NearestStandardValues(double resistance,
-                                                                  StandardSeries series);
+[[nodiscard]] std::optional<StandardValues> NearestStandardValues(double resistance, ValueSet set);
 
-// Every standard value of `series` from `low` to `high`, both included,
-// in ascending order: the same doubles NearestStandardValues gives, and
-// none outside kMinStandardValue..kMaxStandardValue.
-[[nodiscard]] std::vector<double> StandardValuesBetween(double low, double high,
-                                                        StandardSeries series);
+// Every standard value of `set` from `low` to `high`, both included, in
+// ascending order and each once: the same doubles NearestStandardValues
+// gives, and none outside kMinStandardValue..kMaxStandardValue.
+[[nodiscard]] std::vector<double> StandardValuesBetween(double low, double high, ValueSet set);
 
 // Whether a field offers to replace its number with a standard value:
 // only resistances come in standard values.

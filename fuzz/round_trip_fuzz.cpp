@@ -3,6 +3,7 @@
 // a field's text and read back. The value read is finite, zero only for
 // zero, within a relative 1e-14 of the value written, and writing it again
 // gives the same text, so a computed value survives being read as an input.
+// WriteStandardValue's text reads back as the very same double.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -47,6 +48,19 @@ void CheckRoundTrip(double x) {
   if (back != 0) FUZZ_CHECK(exponent_form == (magnitude < 1e-5 || magnitude >= 1e15));
 }
 
+void CheckStandardRoundTrip(double x) {
+  const std::u16string text = WriteStandardValue(x);
+  double back = 0;
+  try {
+    back = ReadFieldValue(text);
+  } catch (const FieldValueError&) {
+    FUZZ_CHECK(!"a written standard value is refused when read back");
+  }
+  // Bit for bit, but for the sign of zero, which is written as "0".
+  FUZZ_CHECK(back == x && (x == 0 || std::signbit(back) == std::signbit(x)));
+  FUZZ_CHECK(WriteStandardValue(back) == text);
+}
+
 }  // namespace
 }  // namespace rescalc::fuzz
 
@@ -54,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i + sizeof(double) <= size; i += sizeof(double)) {
     double x = 0;
     std::memcpy(&x, data + i, sizeof x);
-    if (std::isfinite(x)) rescalc::fuzz::CheckRoundTrip(x);
+    if (!std::isfinite(x)) continue;
+    rescalc::fuzz::CheckRoundTrip(x);
+    rescalc::fuzz::CheckStandardRoundTrip(x);
   }
   return 0;
 }

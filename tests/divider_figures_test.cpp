@@ -39,7 +39,9 @@ TEST_P(TapWithVccFixed, Figures) {
   ExpectBits(got->vref, c.figures.vref, "VREF");
   ExpectSpans(got->spans, c.figures.spans);
   ExpectBits(got->current, c.figures.current, "current");
+  ExpectBits(got->voltage_r1, c.figures.voltage_r1, "voltage across R1");
   ExpectBits(got->power_r1, c.figures.power_r1, "power in R1");
+  ExpectBits(got->voltage_r2, c.figures.voltage_r2, "voltage across R2");
   ExpectBits(got->power_r2, c.figures.power_r2, "power in R2");
   ExpectBits(got->source, c.figures.source, "R1 ∥ R2");
 }
@@ -51,21 +53,31 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"E24Pair", 24000, 9100, 12,
                 {3.2990936555891239,
                  {{{3.2514662095100606, 3.3471518315073898}, {3.0651499482936919, 3.5438108484005562}}},
-                 0.00036253776435045317, 0.0031544071339253935, 0.001196046038280045,
-                 6598.1873111782479}},
+                 0.00036253776435045317, 8.700906344410877, 0.0031544071339253935,
+                 3.299093655589124, 0.001196046038280045, 6598.1873111782479}},
         // The span keeps low below high whatever the signs.
         TapCase{"NegativeRail", 24000, 9100, -12,
                 {-3.2990936555891239,
                  {{{-3.3471518315073898, -3.2514662095100606}, {-3.5438108484005562, -3.0651499482936919}}},
-                 -0.00036253776435045317, 0.0031544071339253935, 0.001196046038280045,
-                 6598.1873111782479}},
+                 -0.00036253776435045317, -8.700906344410877, 0.0031544071339253935,
+                 -3.299093655589124, 0.001196046038280045, 6598.1873111782479}},
         TapCase{"NegativeR1", -24000, 9100, 12,
                 {-7.3288590604026851,
                  {{{-7.5703205436200154, -7.0978924561749066}, {-8.6568516421291051, -6.2663847780126849}}},
-                 -0.0008053691275167785, -0.015566866357371289, 0.0059024368271699467,
-                 14657.71812080537}}),
+                 -0.0008053691275167785, 19.328859060402685, -0.015566866357371289,
+                 -7.328859060402684, 0.0059024368271699467, 14657.71812080537}}),
     kCaseName);
 // clang-format on
+
+// Each voltage is the current times its resistance, one rounding: here
+// it differs from VCC − VREF and from VREF in the last digit.
+TEST(FiguresWithVccFixed, VoltagesAreTheCurrentTimesEachResistance) {
+  const std::optional<TapFigures> got = FiguresWithVccFixed(1500, 2200, 3.3);
+  ASSERT_TRUE(got);
+  ExpectBits(got->vref, 1.9621621621621623, "VREF");
+  ExpectBits(got->voltage_r1, 1.3378378378378377, "voltage across R1");
+  ExpectBits(got->voltage_r2, 1.962162162162162, "voltage across R2");
+}
 
 struct SupplyCase {
   const char* name;

@@ -14,6 +14,10 @@ namespace {
 
 using S = StandardSeries;
 
+// E96 and E192 as stocked, with the E24 values.
+constexpr ValueSet kE96WithE24 = Stocked(S::E96);
+constexpr ValueSet kE192WithE24 = Stocked(S::E192);
+
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -31,7 +35,7 @@ constexpr double kVccFor22Over47 = 1.4680851063829787;
 struct DividerPairCase {
   const char* name;
   double vcc, vref, anchor;
-  StandardSeries series;
+  ValueSet set;
   double r1, r2, got, deviation;
   friend void PrintTo(const DividerPairCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -40,7 +44,7 @@ class FindsDividerPair : public testing::TestWithParam<DividerPairCase> {};
 
 TEST_P(FindsDividerPair, NearestTapVoltage) {
   const DividerPairCase& c = GetParam();
-  const std::optional<DividerPair> pair = BestDividerPair(c.vcc, c.vref, c.anchor, c.series);
+  const std::optional<DividerPair> pair = BestDividerPair(c.vcc, c.vref, c.anchor, c.set);
   ASSERT_TRUE(pair);
   ExpectBits(pair->r1, c.r1, "R1");
   ExpectBits(pair->r2, c.r2, "R2");
@@ -67,6 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
         DividerPairCase{"ExactPairsTie", 5, 1.25, 10e3, S::E24, 30000, 10000, 1.25, 0},
         DividerPairCase{"E96Anchor4k7", 24, 2.5, 4700, S::E96, 118000, 13700,
                         2.4965831435079724, -0.0013667425968110435},
+        // With the E24 values, the E24 pair is a candidate of E96+E24.
+        DividerPairCase{"E96WithE24", 12, 3.3, 10e3, kE96WithE24, 24000, 9100,
+                        3.299093655589124, -0.0002746498214775431},
+        // A pair with one value of each: 82 kΩ from E24, 9.53 kΩ from E96.
+        DividerPairCase{"E96WithE24Anchor4k7", 24, 2.5, 4700, kE96WithE24, 82000, 9530,
+                        2.498852835136021, -0.0004588659455915689},
+        // Both pairs are exact; 3 kΩ, an E24 value, lies nearer the anchor than 2 kΩ.
+        DividerPairCase{"E192Anchor4k7", 24, 2.5, 4700, S::E192, 17200, 2000, 2.5, 0},
+        DividerPairCase{"E192WithE24Anchor4k7", 24, 2.5, 4700, kE192WithE24, 25800, 3000, 2.5, 0},
         // Halving: every R1 = R2 pair is exact. The anchor lies as far from
         // 3.3 kΩ as from 4.7 kΩ by ratio (4700 ÷ anchor and anchor ÷ 3300
         // are the same double), so the smaller R1 decides.
@@ -87,6 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                         22000, 47000, 1, 0},
         // anchor × √10 is exactly 4.7 kΩ, which is not in the window,
         // though it is nearer the anchor than 470 Ω.
+        // At 1.4862705002791383 Ω, anchor ÷ √10 is exactly 0.47 Ω but
+        // anchor × (1 ÷ √10) is the double above it: the window starts
+        // at the quotient.
+        DividerPairCase{"WindowStartIsOneDivision", kVccFor22Over47, 1, 1.4862705002791383, S::E6,
+                        0.22, 0.47, 1, 0},
         DividerPairCase{"WindowEndExcluded", kVccFor22Over47, 1, 1486.2705002791383, S::E6,
                         220, 470, 1, 0},
         DividerPairCase{"SmallestAnchor", 12, 3.3, 1e-3, S::E24, 0.0047000000000000002, 0.0018,
@@ -133,33 +151,38 @@ struct AnchorCase {
   const char* name;
   double r1, r2, vcc, vref;
   double anchor;
+  AnchorSource source;
 };
 
 TEST(DividerPairAnchor, R2ThenWhatR1ImpliesThenTenKiloohms) {
   const AnchorCase cases[] = {
-      {"R2", 26363.6363636364, 10e3, 12, 3.3, 10e3},
-      {"R2Small", 0, 4.7, 12, 3.3, 4.7},
-      {"FromR1", 27000, 0, 12, 3.3, 10241.379310344826},
-      {"FromR1NegativeRails", 27000, 0, -12, -3.3, 10241.379310344826},
-      {"NegativeR2UsesR1", 27000, -10e3, 12, 3.3, 10241.379310344826},
-      {"NothingToGoBy", 0, 0, 12, 3.3, 10e3},
-      {"NegativeR1", -27000, 0, 12, 3.3, 10e3},
+      // R2 holds the default's value, yet it is R2 the search goes by.
+      {"R2", 26363.6363636364, 10e3, 12, 3.3, 10e3, AnchorSource::R2},
+      {"R2Small", 0, 4.7, 12, 3.3, 4.7, AnchorSource::R2},
+      {"FromR1", 27000, 0, 12, 3.3, 10241.379310344826, AnchorSource::FromR1},
+      {"FromR1Of100k", 100000, 0, 12, 3.3, 37931.034482758616, AnchorSource::FromR1},
+      {"FromR1NegativeRails", 27000, 0, -12, -3.3, 10241.379310344826, AnchorSource::FromR1},
+      {"NegativeR2UsesR1", 27000, -10e3, 12, 3.3, 10241.379310344826, AnchorSource::FromR1},
+      {"NothingToGoBy", 0, 0, 12, 3.3, 10e3, AnchorSource::Default},
+      {"NegativeR1", -27000, 0, 12, 3.3, 10e3, AnchorSource::Default},
       // R1 would imply a negative R2.
-      {"VccBelowVref", 27000, 0, 3.3, 12, 10e3},
+      {"VccBelowVref", 27000, 0, 3.3, 12, 10e3, AnchorSource::Default},
       // VCC equals VREF: R1 ÷ 0 implies nothing.
-      {"NoRatio", 27000, 0, 5, 5, 10e3},
-      {"VccUnknown", 27000, 0, 0, 3.3, 10e3},
-      {"VrefUnknown", 27000, 0, 12, 0, 10e3},
+      {"NoRatio", 27000, 0, 5, 5, 10e3, AnchorSource::Default},
+      {"VccUnknown", 27000, 0, 0, 3.3, 10e3, AnchorSource::Default},
+      {"VrefUnknown", 27000, 0, 12, 0, 10e3, AnchorSource::Default},
   };
   for (const AnchorCase& c : cases) {
-    ExpectBits(DividerPairAnchor(c.r1, c.r2, c.vcc, c.vref), c.anchor, c.name);
+    const DividerAnchor got = DividerPairAnchor(c.r1, c.r2, c.vcc, c.vref);
+    ExpectBits(got.value, c.anchor, c.name);
+    EXPECT_EQ(got.source, c.source) << c.name;
   }
 }
 
 struct ParallelPairCase {
   const char* name;
   double r;
-  StandardSeries series;
+  ValueSet set;
   double r1a, r1b, got, deviation;
   friend void PrintTo(const ParallelPairCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -168,7 +191,7 @@ class FindsParallelPair : public testing::TestWithParam<ParallelPairCase> {};
 
 TEST_P(FindsParallelPair, NearestResistance) {
   const ParallelPairCase& c = GetParam();
-  const std::optional<ParallelPair> pair = BestParallelPair(c.r, c.series);
+  const std::optional<ParallelPair> pair = BestParallelPair(c.r, c.set);
   ASSERT_TRUE(pair);
   ExpectBits(pair->r1a, c.r1a, "R1A");
   ExpectBits(pair->r1b, c.r1b, "R1B");
@@ -184,6 +207,12 @@ INSTANTIATE_TEST_SUITE_P(
                          -0.00085034013605437056},
         ParallelPairCase{"E96", 3200, S::E96, 3320, 88700, 3200.2173440556403,
                          6.7920017387592682e-05},
+        // 4.7 kΩ ∥ 10 kΩ exactly, from E24 values; E96 alone comes no nearer
+        // than 5.9 kΩ ∥ 6.98 kΩ.
+        ParallelPairCase{"E96Pair", 3197.27891156463, S::E96, 5900, 6980, 3197.360248447205,
+                         2.5439407954233486e-05},
+        ParallelPairCase{"E96WithE24", 3197.27891156463, kE96WithE24, 4700, 10000,
+                         3197.278911564626, -1.2800654153676409e-15},
         ParallelPairCase{"E96Subohm", 0.33, S::E96, 0.33200000000000002, 54.899999999999999,
                          0.3300043453070684, 1.3167597176931597e-05},
         // R1A may be twice the resistance: two equal resistors.

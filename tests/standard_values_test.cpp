@@ -162,36 +162,60 @@ TEST(StandardValues, SeriesNestInOneAnother) {
 // deviation, and is the value above a resistance just under it and the
 // value below one just over it; the ends of the range have nothing
 // beyond them.
-TEST(StandardValues, EveryValueOfEveryDecade) {
-  for (const Series& s : kSeries) {
-    const std::vector<double> ladder = Ladder(s);
-    ASSERT_TRUE(std::is_sorted(ladder.begin(), ladder.end()));
-    for (std::size_t i = 0; i < ladder.size(); ++i) {
-      const double value = ladder[i];
-      const std::optional<StandardValues> at = NearestStandardValues(value, s.series);
-      ASSERT_TRUE(at) << Name(s.series) << " " << value;
-      const StandardValue exact{value, 0.0};
-      EXPECT_EQ(*at, (StandardValues{exact, exact, exact})) << Name(s.series) << " " << value;
+void ExpectEveryValueOfEveryDecade(const std::vector<double>& ladder, ValueSet set,
+                                   const std::string& name) {
+  ASSERT_TRUE(std::is_sorted(ladder.begin(), ladder.end())) << name;
+  for (std::size_t i = 0; i < ladder.size(); ++i) {
+    const double value = ladder[i];
+    const std::optional<StandardValues> at = NearestStandardValues(value, set);
+    ASSERT_TRUE(at) << name << " " << value;
+    const StandardValue exact{value, 0.0};
+    EXPECT_EQ(*at, (StandardValues{exact, exact, exact})) << name << " " << value;
 
-      const std::optional<StandardValues> under = NearestStandardValues(Previous(value), s.series);
-      if (i == 0) {
-        EXPECT_FALSE(under);
-      } else {
-        ASSERT_TRUE(under);
-        EXPECT_EQ(under->below.value, ladder[i - 1]) << Name(s.series) << " " << value;
-        EXPECT_EQ(under->above.value, value) << Name(s.series) << " " << value;
-        EXPECT_EQ(under->nearest.value, value) << Name(s.series) << " " << value;
-      }
-      const std::optional<StandardValues> over = NearestStandardValues(Next(value), s.series);
-      if (i + 1 == ladder.size()) {
-        EXPECT_FALSE(over);
-      } else {
-        ASSERT_TRUE(over);
-        EXPECT_EQ(over->below.value, value) << Name(s.series) << " " << value;
-        EXPECT_EQ(over->above.value, ladder[i + 1]) << Name(s.series) << " " << value;
-        EXPECT_EQ(over->nearest.value, value) << Name(s.series) << " " << value;
-      }
+    const std::optional<StandardValues> under = NearestStandardValues(Previous(value), set);
+    if (i == 0) {
+      EXPECT_FALSE(under);
+    } else {
+      ASSERT_TRUE(under);
+      EXPECT_EQ(under->below.value, ladder[i - 1]) << name << " " << value;
+      EXPECT_EQ(under->above.value, value) << name << " " << value;
+      EXPECT_EQ(under->nearest.value, value) << name << " " << value;
     }
+    const std::optional<StandardValues> over = NearestStandardValues(Next(value), set);
+    if (i + 1 == ladder.size()) {
+      EXPECT_FALSE(over);
+    } else {
+      ASSERT_TRUE(over);
+      EXPECT_EQ(over->below.value, value) << name << " " << value;
+      EXPECT_EQ(over->above.value, ladder[i + 1]) << name << " " << value;
+      EXPECT_EQ(over->nearest.value, value) << name << " " << value;
+    }
+  }
+  EXPECT_EQ(StandardValuesBetween(0, 2e12, set), ladder) << name;
+}
+
+TEST(StandardValues, EveryValueOfEveryDecade) {
+  for (const Series& s : kSeries)
+    ExpectEveryValueOfEveryDecade(Ladder(s), s.series, Name(s.series));
+}
+
+// E48, E96 and E192 are stocked together with the E24 values: the set
+// holds the values of both published tables, each once. E6, E12 and E24
+// are stocked as they are.
+TEST(StandardValues, StockedSetsAddTheE24Values) {
+  const std::u16string_view names[] = {u"E6", u"E12", u"E24", u"E48+E24", u"E96+E24", u"E192+E24"};
+  for (std::size_t k = 0; k < kSeries.size(); ++k) {
+    const Series& s = kSeries[k];
+    const ValueSet set = Stocked(s.series);
+    EXPECT_EQ(ValueSetName(set), names[k]);
+    std::vector<double> ladder = Ladder(s);
+    if (k > 2) {
+      const std::vector<double> e24 = Ladder(kSeries[2]);
+      ladder.insert(ladder.end(), e24.begin(), e24.end());
+      std::sort(ladder.begin(), ladder.end());
+      ladder.erase(std::unique(ladder.begin(), ladder.end()), ladder.end());
+    }
+    ExpectEveryValueOfEveryDecade(ladder, set, std::string(names[k].begin(), names[k].end()));
   }
 }
 

@@ -28,7 +28,8 @@ void MainWindow::ApplyStandardPair(Field field, StandardSeries series) {
       if (!DividesDown(vcc, vref)) throw refuse(Reason::NotADivider);
       // As the menu took them: R1 and R2 only steer the search.
       const auto steering = [this](Field f) { return ReadableNumber(f, FieldText(f)).value_or(0); };
-      const double anchor = DividerPairAnchor(steering(Field::R1), steering(Field::R2), vcc, vref);
+      const double anchor =
+          DividerPairAnchor(steering(Field::R1), steering(Field::R2), vcc, vref).value;
       if (const std::optional<DividerPair> pair = BestDividerPair(vcc, vref, anchor, series)) {
         values.emplace(pair->r1, pair->r2);
       }

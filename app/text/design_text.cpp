@@ -134,7 +134,8 @@ PairMenu DividerPairMenu(const FieldTexts& texts) {
     return menu;
   }
   const double anchor = DividerPairAnchor(Known(Field::R1, texts).value_or(0),
-                                          Known(Field::R2, texts).value_or(0), *vcc, *vref);
+                                          Known(Field::R2, texts).value_or(0), *vcc, *vref)
+                            .value;
   for (const StandardSeries series : kAllStandardSeries) {
     const std::optional<DividerPair> pair = BestDividerPair(*vcc, *vref, anchor, series);
     try {
