@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,37 @@ namespace {
 
 using S = StandardSeries;
 using Entries = std::vector<PairEntry>;
+
+}  // namespace
+
+// An entry as its label reads, in UTF-8, for a failure's message.
+void PrintTo(const PairEntry& entry, std::ostream* os) {
+  std::string utf8;
+  for (std::size_t i = 0; i < entry.label.size(); ++i) {
+    char32_t c = entry.label[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < entry.label.size()) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (entry.label[++i] - 0xDC00);
+    }
+    if (c < 0x80) {
+      utf8 += static_cast<char>(c);
+    } else if (c < 0x800) {
+      utf8 += static_cast<char>(0xC0 | (c >> 6));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      utf8 += static_cast<char>(0xE0 | (c >> 12));
+      utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      utf8 += static_cast<char>(0xF0 | (c >> 18));
+      utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  *os << (entry.series ? "" : "(greyed) ") << utf8;
+}
+
+namespace {
 
 // R1A, R1B, 结果, R1, R2, VCC, VREF.
 FieldTexts Fields(std::u16string_view r1a, std::u16string_view r1b, std::u16string_view r,
@@ -37,14 +69,17 @@ std::u16string Tip(Field field, std::u16string_view lines) {
          std::u16string(FieldMenuHint(field));
 }
 
+// The tight series as they are stocked, with the E24 values: for 12 V →
+// 3.3 V their best pair is E24's.
 TEST(PairMenu, DividerPairsOfEverySeries) {
   const Entries expected{
+      {std::nullopt, u"按 R2 ≈ 10 kΩ 选配"},
       {S::E6, u"E6：R1 10 kΩ，R2 3.3 kΩ（VREF −9.8% 或 VCC +11%）"},
       {S::E12, u"E12：R1 18 kΩ，R2 6.8 kΩ（VREF −0.29% 或 VCC +0.29%）"},
       {S::E24, u"E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027% 或 VCC +0.027%）"},
-      {S::E48, u"E48：R1 30.1 kΩ，R2 11.5 kΩ（VREF +0.52% 或 VCC −0.52%）"},
-      {S::E96, u"E96：R1 13.7 kΩ，R2 5.23 kΩ（VREF +0.47% 或 VCC −0.46%）"},
-      {S::E192, u"E192：R1 34.8 kΩ，R2 13.2 kΩ（精确）"},
+      {S::E48, u"E48+E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027% 或 VCC +0.027%）"},
+      {S::E96, u"E96+E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027% 或 VCC +0.027%）"},
+      {S::E192, u"E192+E24：R1 34.8 kΩ，R2 13.2 kΩ（精确）"},
   };
   // The same submenu on each of the four divider fields.
   for (const Field field : {Field::R1, Field::R2, Field::Vcc, Field::Vref}) {
@@ -55,13 +90,38 @@ TEST(PairMenu, DividerPairsOfEverySeries) {
   }
 }
 
+// The greyed first line names the R2 the search went by: R2's own, the
+// R2 that R1 implies, or 10 kΩ.
+TEST(PairMenu, AnchorLineSaysWhereR2CameFrom) {
+  const struct {
+    const char* name;
+    FieldTexts texts;
+    std::u16string line;
+  } cases[] = {
+      {"R2", Fields(u"", u"", u"", u"", u"240", u"5", u"1.25"), u"按 R2 ≈ 240 Ω 选配"},
+      {"FromR1", Fields(u"", u"", u"", u"100k", u"", u"12", u"3.3"),
+       u"按 R2 ≈ 37.931 kΩ 选配（由 R1 推得；在 R2 中先填入阻值即可改变）"},
+      {"Neither", Fields(u"", u"", u"", u"abc", u"0", u"5", u"1.25"),
+       u"按 R2 ≈ 10 kΩ 选配（在 R2 中先填入阻值即可改变）"},
+  };
+  for (const auto& c : cases) {
+    const std::optional<PairMenu> menu = PairMenuFor(Field::Vref, c.texts);
+    ASSERT_TRUE(menu) << c.name;
+    EXPECT_EQ(menu->entries.front(), (PairEntry{std::nullopt, c.line})) << c.name;
+  }
+}
+
 // Without R2, the anchor is the R2 that R1 implies; without either, 10 kΩ.
 TEST(PairMenu, AnchorFromR1OrTenKiloohms) {
   const FieldTexts from_r1 = Fields(u"", u"", u"", u"27k", u"", u"24", u"2.5");
-  EXPECT_EQ(PairMenuFor(Field::R1, from_r1)->entries.at(4),
-            (PairEntry{S::E96, u"E96：R1 11.8 kΩ，R2 1.37 kΩ（VREF −0.14% 或 VCC +0.14%）"}));
+  const std::optional<PairMenu> menu = PairMenuFor(Field::R1, from_r1);
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->entries.at(0).label,
+            u"按 R2 ≈ 3.1395 kΩ 选配（由 R1 推得；在 R2 中先填入阻值即可改变）");
+  EXPECT_EQ(menu->entries.at(5),
+            (PairEntry{S::E96, u"E96+E24：R1 82 kΩ，R2 9.53 kΩ（VREF −0.046% 或 VCC +0.046%）"}));
   const FieldTexts neither = Fields(u"", u"", u"", u"abc", u"0", u"5", u"1.25");
-  EXPECT_EQ(PairMenuFor(Field::Vref, neither)->entries.at(2),
+  EXPECT_EQ(PairMenuFor(Field::Vref, neither)->entries.at(3),
             (PairEntry{S::E24, u"E24：R1 30 kΩ，R2 10 kΩ（精确）"}));
 }
 
@@ -74,9 +134,9 @@ TEST(PairMenu, ParallelPairsOfEverySeries) {
                                {S::E6, u"E6：4.7 kΩ ∥ 10 kΩ = 3.1973 kΩ（−0.085%）"},
                                {S::E12, u"E12：4.7 kΩ ∥ 10 kΩ = 3.1973 kΩ（−0.085%）"},
                                {S::E24, u"E24：4.7 kΩ ∥ 10 kΩ = 3.1973 kΩ（−0.085%）"},
-                               {S::E48, u"E48：3.65 kΩ ∥ 26.1 kΩ = 3.2022 kΩ（+0.068%）"},
-                               {S::E96, u"E96：3.32 kΩ ∥ 88.7 kΩ = 3.2002 kΩ（+0.0068%）"},
-                               {S::E192, u"E192：3.52 kΩ ∥ 35.2 kΩ = 3.2 kΩ（精确）"},
+                               {S::E48, u"E48+E24：3.3 kΩ ∥ 105 kΩ = 3.1994 kΩ（−0.017%）"},
+                               {S::E96, u"E96+E24：3.32 kΩ ∥ 88.7 kΩ = 3.2002 kΩ（+0.0068%）"},
+                               {S::E192, u"E192+E24：3.52 kΩ ∥ 35.2 kΩ = 3.2 kΩ（精确）"},
                            }));
 }
 
@@ -122,9 +182,9 @@ TEST(PairMenu, SeriesWithoutAPairIsGreyed) {
   EXPECT_EQ(menu->entries, (Entries{{std::nullopt, u"E6"},
                                     {std::nullopt, u"E12"},
                                     {std::nullopt, u"E24"},
-                                    {std::nullopt, u"E48"},
-                                    {std::nullopt, u"E96"},
-                                    {std::nullopt, u"E192"}}));
+                                    {std::nullopt, u"E48+E24"},
+                                    {std::nullopt, u"E96+E24"},
+                                    {std::nullopt, u"E192+E24"}}));
 }
 
 TEST(PairMenu, NoneOnR1AOrR1B) {
@@ -180,7 +240,9 @@ TEST(FieldToolTip, StandardValuesGiveTheVolts) {
                 u"\nE24：27 kΩ → VREF 3.2432 V 或 VCC 12.21 V"
                 u"\nE96：26.1 kΩ → VREF 3.3241 V 或 VCC 11.913 V"));
   EXPECT_EQ(FieldToolTip(Field::R1B, Fields(u"4k7", u"10k", u"3200", u"", u"", u"", u"")),
-            Tip(Field::R1B, u"\n10 kΩ\nE24：10 kΩ → 结果 3.1973 kΩ\nE96：10 kΩ → 结果 3.1973 kΩ"));
+            Tip(Field::R1B, u"\n10 kΩ\n色环：棕 黑 橙 金（±5%）或 棕 黑 黑 红 棕（±1%）"
+                            u"\n贴片代码：103 或 1002 或 01C"
+                            u"\nE24：10 kΩ → 结果 3.1973 kΩ\nE96：10 kΩ → 结果 3.1973 kΩ"));
 }
 
 TEST(FieldToolTip, VrefWithVccFixed) {
@@ -189,7 +251,8 @@ TEST(FieldToolTip, VrefWithVccFixed) {
                                                      u"\n±1% 电阻：3.2515～3.3472 V"
                                                      u"\n±5% 电阻：3.0651～3.5438 V"
                                                      u"\n分压电流 0.36254 mA"
-                                                     u"\nR1 功耗 3.1544 mW，R2 功耗 1.196 mW"
+                                                     u"\nR1 8.7009 V，3.1544 mW（可用 0402）"
+                                                     u"\nR2 3.2991 V，1.196 mW（可用 0402）"
                                                      u"\n分压点内阻（R1∥R2）6.5982 kΩ"));
 }
 
@@ -212,7 +275,8 @@ TEST(FieldToolTip, FiguresNeedOnlyTheOtherThree) {
                                                     u"\n±1% 电阻：1.2313～1.2688 V"
                                                     u"\n±5% 电阻：1.1585～1.3462 V"
                                                     u"\n分压电流 1.25 mA"
-                                                    u"\nR1 功耗 4.6875 mW，R2 功耗 1.5625 mW"
+                                                    u"\nR1 3.75 V，4.6875 mW（可用 0402）"
+                                                    u"\nR2 1.25 V，1.5625 mW（可用 0402）"
                                                     u"\n分压点内阻（R1∥R2）750 Ω"));
   // No R2: no figures.
   EXPECT_EQ(FieldToolTip(Field::Vref, Fields(u"", u"", u"", u"3k", u"", u"5", u"")),
@@ -281,7 +345,8 @@ TEST(FieldToolTip, GivenVoltageLeftOutWhenTheFieldHoldsIt) {
        u"\n±1% 电阻：1.2313～1.2688 V"
        u"\n±5% 电阻：1.1585～1.3462 V"
        u"\n分压电流 1.25 mA"
-       u"\nR1 功耗 4.6875 mW，R2 功耗 1.5625 mW"
+       u"\nR1 3.75 V，4.6875 mW（可用 0402）"
+       u"\nR2 1.25 V，1.5625 mW（可用 0402）"
        u"\n分压点内阻（R1∥R2）750 Ω"},
       // The tap is 3.2990936555891239 V, written 3.29909365558912.
       {"VrefHoldsTheTapAsWritten", Field::Vref,
@@ -290,7 +355,8 @@ TEST(FieldToolTip, GivenVoltageLeftOutWhenTheFieldHoldsIt) {
        u"\n±1% 电阻：3.2515～3.3472 V"
        u"\n±5% 电阻：3.0651～3.5438 V"
        u"\n分压电流 0.36254 mA"
-       u"\nR1 功耗 3.1544 mW，R2 功耗 1.196 mW"
+       u"\nR1 8.7009 V，3.1544 mW（可用 0402）"
+       u"\nR2 3.2991 V，1.196 mW（可用 0402）"
        u"\n分压点内阻（R1∥R2）6.5982 kΩ"},
       // The supply is 12.003296703296703 V, written 12.0032967032967.
       {"VccHoldsTheSupplyAsWritten", Field::Vcc,

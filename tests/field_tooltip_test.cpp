@@ -43,13 +43,14 @@ TEST(FieldToolTip, DescriptionAndHintOfEveryField) {
 // R1B was changed since the last 计算.
 TEST(FieldFigures, StaleResult) {
   EXPECT_EQ(FieldFigures(Field::R, Fields(u"4k7", u"4k7", u"3.2k", u"", u"", u"", u"")),
-            (std::vector<std::u16string>{u"3.2 kΩ", u"E24：3.3 kΩ（+3.1%）",
+            (std::vector<std::u16string>{u"3.2 kΩ", u"色环：橙 红 黑 棕 绿（±0.5%）", u"贴片代码：3201",
+                                         u"E24：3.3 kΩ（+3.1%）",
                                          u"E96：3.24 kΩ（+1.3%）",
                                          u"按 R1A、R1B 算得结果 2.35 kΩ"}));
   // Held as a calculation writes it: nothing to add.
   EXPECT_EQ(FieldFigures(Field::R, Fields(u"4k7", u"10k", u"3197.27891156463", u"", u"", u"", u""))
                 .size(),
-            3U);
+            3U);  // not a standard value: no markings
   // R1A = −R1B has no result to compare with.
   EXPECT_EQ(FieldFigures(Field::R, Fields(u"1k", u"-1k", u"-5", u"", u"", u"", u"")),
             std::vector<std::u16string>{u"−5 Ω"});
@@ -61,7 +62,8 @@ TEST(CopiedFigures, LinesWithoutDescriptionOrHint) {
   const FieldTexts texts = Fields(u"", u"", u"", u"", u"", u"12", u"");
   EXPECT_EQ(CopiedFigures(Field::Vcc, texts, u"\r\n"), u"12 V\r\n");
   EXPECT_EQ(CopiedFigures(Field::R1A, Fields(u"4k7", u"", u"", u"", u"", u"", u""), u"\n"),
-            u"4.7 kΩ\nE24：4.7 kΩ（精确）\nE96：4.75 kΩ（+1.1%）\n");
+            u"4.7 kΩ\n色环：黄 紫 红 金（±5%）或 黄 紫 黑 棕 棕（±1%）\n贴片代码：472 或 4701\n"
+            u"E24：4.7 kΩ（精确）\nE96：4.75 kΩ（+1.1%）\n");
   EXPECT_EQ(CopiedFigures(Field::Vref, texts, u"\r\n"), u"");
 }
 

@@ -26,7 +26,7 @@ struct PairCase {
 
 class ApplyStandardPair : public ModelTest, public testing::WithParamInterface<PairCase> {};
 
-// Both fields of the pair are written as a calculation writes, first
+// Both fields of the pair are written as printed on parts ("9.1k"), first
 // R1 (R1A) then R2 (R1B), and no other field.
 TEST_P(ApplyStandardPair, WritesExactlyThePair) {
   const PairCase& c = GetParam();
@@ -46,27 +46,29 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PairCase{"FromVref", Field::Vref, S::E24,
                  {u"4k7", u"", u"", u"26363.6363636364", u"10k", u"12", u"3.3"},
-                 {u"4k7", u"", u"", u"24000", u"9100", u"12", u"3.3"}},
+                 {u"4k7", u"", u"", u"24k", u"9.1k", u"12", u"3.3"}},
+        // E96 as stocked, with the E24 values: 24 kΩ and 9.1 kΩ beat any
+        // pair of E96 alone.
         PairCase{"FromR1", Field::R1, S::E96,
                  {u"", u"", u"", u"26363.6363636364", u"10k", u"12 V", u"3V3"},
-                 {u"", u"", u"", u"13700", u"5230", u"12 V", u"3V3"}},
+                 {u"", u"", u"", u"24k", u"9.1k", u"12 V", u"3V3"}},
         PairCase{"FromVccE192", Field::Vcc, S::E192,
                  {u"", u"", u"", u"", u"10k", u"12", u"3.3"},
-                 {u"", u"", u"", u"34800", u"13200", u"12", u"3.3"}},
+                 {u"", u"", u"", u"34.8k", u"13.2k", u"12", u"3.3"}},
         // Without R2 the pair is sought around the R2 that R1 implies.
         PairCase{"AnchorFromR1", Field::R2, S::E96,
                  {u"", u"", u"", u"27k", u"", u"24", u"2.5"},
-                 {u"", u"", u"", u"11800", u"1370", u"24", u"2.5"}},
+                 {u"", u"", u"", u"82k", u"9.53k", u"24", u"2.5"}},
         // An unreadable R2 is replaced, not refused: it only steers.
         PairCase{"UnreadableR2", Field::R2, S::E24,
                  {u"", u"", u"", u"", u"3k3k", u"12", u"3.3"},
-                 {u"", u"", u"", u"24000", u"9100", u"12", u"3.3"}},
+                 {u"", u"", u"", u"24k", u"9.1k", u"12", u"3.3"}},
         PairCase{"NegativeRails", Field::Vref, S::E24,
                  {u"", u"", u"", u"", u"", u"-12", u"-3.3"},
-                 {u"", u"", u"", u"24000", u"9100", u"-12", u"-3.3"}},
+                 {u"", u"", u"", u"24k", u"9.1k", u"-12", u"-3.3"}},
         PairCase{"Parallel", Field::R, S::E24,
                  {u"1k", u"2k", u"3k2", u"1", u"2", u"12", u"3.3"},
-                 {u"4700", u"10000", u"3k2", u"1", u"2", u"12", u"3.3"}},
+                 {u"4.7k", u"10k", u"3k2", u"1", u"2", u"12", u"3.3"}},
         PairCase{"ParallelSubohm", Field::R, S::E96,
                  {u"", u"", u"0.33", u"", u"", u"", u""},
                  {u"0.332", u"54.9", u"0.33", u"", u"", u"", u""}}),
@@ -112,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NegativeResult", Field::R, S::E24, {u"", u"", u"-3k2", u"", u"", u"", u""},
                     u"“结果”中没有可以配成并联组合的正数。请先输入一个大于零的阻值。"},
         RefusalCase{"ResultTooLarge", Field::R, S::E192, {u"", u"", u"1T", u"", u"", u"", u""},
-                    u"在 E192 系列中找不到合适的组合（阻值须在 1 mΩ 至 1 TΩ 之间）。请检查数值和倍率。"},
+                    u"在 E192+E24 系列中找不到合适的组合（阻值须在 1 mΩ 至 1 TΩ 之间）。请检查数值和倍率。"},
         RefusalCase{"R1AOffersNone", Field::R1A, S::E24, {u"4k7", u"10k", u"3k2", u"", u"", u"", u""},
                     u"“R1A”没有标准阻值配对：配对只在“结果”和分压电阻计算的四个框中提供。"}),
     kCaseName);

@@ -30,8 +30,8 @@ TEST_F(StandardValueActionTest, ReplacesAComputedResult) {
   ASSERT_EQ(window.FieldText(Field::Text3), u"3197.27891156463");
   desktop.shown.clear();
   window.ApplyStandardValue(Field::Text3, StandardSeries::E24);
-  EXPECT_EQ(Fields(), (Texts{u"4k7", u"10k", u"3300", u"", u"", u"", u""}));
-  EXPECT_EQ(desktop.shown, (std::vector{std::make_pair(Field::Text3, std::u16string(u"3300"))}));
+  EXPECT_EQ(Fields(), (Texts{u"4k7", u"10k", u"3.3k", u"", u"", u"", u""}));
+  EXPECT_EQ(desktop.shown, (std::vector{std::make_pair(Field::Text3, std::u16string(u"3.3k"))}));
 }
 
 struct ApplyCase {
@@ -47,7 +47,7 @@ class ApplyStandardValue : public StandardValueActionTest,
                            public testing::WithParamInterface<ApplyCase> {};
 
 // The field is read as a calculation reads it, units and all, and written
-// as a calculation writes: only that field, once. Each group around it is
+// as printed on parts ("3.3k"): only that field, once. Each group around it is
 // left ready to calculate, and no calculation runs.
 TEST_P(ApplyStandardValue, WritesOnlyThatField) {
   const ApplyCase& c = GetParam();
@@ -65,19 +65,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ApplyStandardValue,
     testing::Values(
         ApplyCase{"R1A_E96", Field::Text1, StandardSeries::E96,
-                  {u"4k7", u"10k", u"", u"", u"5", u"12", u"3.3"}, u"4750"},
+                  {u"4k7", u"10k", u"", u"", u"5", u"12", u"3.3"}, u"4.75k"},
         ApplyCase{"R1B_E6", Field::Text2, StandardSeries::E6,
-                  {u"", u" 12 kΩ ", u"3k", u"", u"", u"", u""}, u"10000"},
+                  {u"", u" 12 kΩ ", u"3k", u"", u"", u"", u""}, u"10k"},
         ApplyCase{"Result_E24_DecadeEnd", Field::Text3, StandardSeries::E24,
                   {u"", u"", u"9.95", u"", u"", u"", u""}, u"10"},
         ApplyCase{"R1_E24", Field::Text4, StandardSeries::E24,
-                  {u"", u"", u"", u"1389.3", u"", u"12", u"5"}, u"1300"},
+                  {u"", u"", u"", u"1389.3", u"", u"12", u"5"}, u"1.3k"},
         ApplyCase{"R1_E192", Field::Text4, StandardSeries::E192,
-                  {u"", u"", u"", u"1389.3", u"", u"12", u"5"}, u"1380"},
+                  {u"", u"", u"", u"1389.3", u"", u"12", u"5"}, u"1.38k"},
         ApplyCase{"R2_E12_Milliohms", Field::Text5, StandardSeries::E12,
                   {u"", u"", u"", u"", u"0.0335", u"", u"1"}, u"0.033"},
         ApplyCase{"R2_E48_Gigaohms", Field::Text5, StandardSeries::E48,
-                  {u"", u"", u"", u"1k", u"2e11", u"", u"1"}, u"196000000000"},
+                  {u"", u"", u"", u"1k", u"2e11", u"", u"1"}, u"196G"},
         ApplyCase{"R2_E96_AlreadyStandard", Field::Text5, StandardSeries::E96,
                   {u"", u"", u"", u"1k", u"976R", u"", u"1"}, u"976"}),
     kCaseName);

@@ -118,8 +118,12 @@ TEST(DeviationText, TwoSignificantDigits) {
 TEST(FieldFigures, ResistanceWithStandardValues) {
   EXPECT_EQ(Figures(Field::Text3, kResult),
             u"3.19727891156463 kΩ\nE24：3.3 kΩ（+3.2%）\nE96：3.16 kΩ（−1.2%）");
-  EXPECT_EQ(Figures(Field::Text1, u"  4k7 "), u"4.7 kΩ\nE24：4.7 kΩ（精确）\nE96：4.75 kΩ（+1.1%）");
-  EXPECT_EQ(Figures(Field::Text4, u"4k7"), u"4.7 kΩ\nE24：4.7 kΩ（精确）\nE96：4.75 kΩ（+1.1%）");
+  // A standard value's markings stand between (marking_text_test.cpp).
+  const std::u16string_view markings =
+      u"\n色环：黄 紫 红 金（±5%）或 黄 紫 黑 棕 棕（±1%）\n贴片代码：472 或 4701";
+  const std::u16string values = u"\nE24：4.7 kΩ（精确）\nE96：4.75 kΩ（+1.1%）";
+  EXPECT_EQ(Figures(Field::Text1, u"  4k7 "), u"4.7 kΩ" + std::u16string(markings) + values);
+  EXPECT_EQ(Figures(Field::Text4, u"4k7"), u"4.7 kΩ" + std::u16string(markings) + values);
 }
 
 TEST(FieldFigures, Voltages) {

@@ -28,6 +28,14 @@ const char* What(StandardPairError::Reason reason) {
   return "no standard pair";
 }
 
+const char* What(CombinationError::Reason reason) {
+  switch (reason) {
+    case CombinationError::Reason::NoCombinations: return "field offers no combination";
+    case CombinationError::Reason::NoPositiveValue: return "field holds no positive value";
+  }
+  return "no combination";
+}
+
 }  // namespace
 
 std::u16string Excerpt(std::u16string_view text) {
@@ -57,6 +65,9 @@ StandardValueError::StandardValueError(Field field, Reason reason)
 
 StandardPairError::StandardPairError(Field field, StandardSeries series, Reason reason)
     : std::runtime_error(What(reason)), field_(field), series_(series), reason_(reason) {}
+
+CombinationError::CombinationError(Field field, Reason reason)
+    : std::runtime_error(What(reason)), field_(field), reason_(reason) {}
 
 CalculationFault::CalculationFault(const ArithmeticFault& cause, Calculation calculation,
                                    std::vector<Field> unknowns)

@@ -79,6 +79,23 @@ class StandardPairError : public std::runtime_error {
   Reason reason_;
 };
 
+// A 串并联组合 that cannot be applied.
+class CombinationError : public std::runtime_error {
+ public:
+  enum class Reason {
+    NoCombinations,   // 结果, VCC and VREF offer none
+    NoPositiveValue,  // empty, zero or negative
+  };
+
+  CombinationError(Field field, Reason reason);
+  [[nodiscard]] Field field() const noexcept { return field_; }
+  [[nodiscard]] Reason reason() const noexcept { return reason_; }
+
+ private:
+  Field field_;
+  Reason reason_;
+};
+
 // The two calculations, by the group of fields they work on.
 enum class Calculation { Parallel, Divider };
 

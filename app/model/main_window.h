@@ -41,8 +41,8 @@ class MainWindow {
   void Click(Command command);
 
   // Replaces a resistance field's text with the value of `series` nearest
-  // to the number it holds (NearestStandardValues), written as a
-  // calculation writes its result; the user's choice from the field's
+  // to the number it holds (NearestStandardValues), written as printed
+  // on parts (WriteStandardValue: "24k"); the user's choice from the field's
   // context menu. It reads the field as a calculation does, so an
   // unreadable text raises FieldInputError; a voltage field or a number
   // without a standard value raises StandardValueError. Like typing, it
@@ -54,11 +54,22 @@ class MainWindow {
   // R1, R2, VCC and VREF, R1 and R2 with BestDividerPair for VCC and VREF
   // around DividerPairAnchor (R1 and R2 taken as they read, an unreadable
   // one as unknown); on 结果, R1A and R1B with BestParallelPair for its
-  // number. Both are written as a calculation writes, R1 (R1A) first, and
+  // number; each over the series as it is stocked (Stocked). Both are
+  // written as printed on parts (WriteStandardValue), R1 (R1A) first, and
   // nothing else changes. A field it needs that cannot be read raises
   // FieldInputError, anything else that gives no pair StandardPairError,
   // and then no field has changed.
   void ApplyStandardPair(Field field, StandardSeries series);
+
+  // Replaces the number of R1A, R1B, R1 or R2 with what the best
+  // combination of at most two parts of `series` as stocked makes of it
+  // (BestCombination over Stocked(series)), the user's choice from the
+  // field's 串并联组合 submenu: a sum or parallel resistance as a
+  // calculation writes it, one part as a standard value is written. It
+  // reads the field as a calculation does (FieldInputError), raises
+  // CombinationError for another field or a number that is not positive,
+  // changes no other field and runs no calculation.
+  void ApplyCombination(Field field, StandardSeries series);
 
  private:
   void Command1Click();  // parallel calculation

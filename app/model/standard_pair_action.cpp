@@ -30,7 +30,7 @@ void MainWindow::ApplyStandardPair(Field field, StandardSeries series) {
       const auto steering = [this](Field f) { return ReadableNumber(f, FieldText(f)).value_or(0); };
       const double anchor =
           DividerPairAnchor(steering(Field::R1), steering(Field::R2), vcc, vref).value;
-      if (const std::optional<DividerPair> pair = BestDividerPair(vcc, vref, anchor, series)) {
+      if (const std::optional<DividerPair> pair = BestDividerPair(vcc, vref, anchor, Stocked(series))) {
         values.emplace(pair->r1, pair->r2);
       }
       break;
@@ -40,7 +40,7 @@ void MainWindow::ApplyStandardPair(Field field, StandardSeries series) {
       second = Field::R1B;
       const double r = ReadField(Field::R);
       if (!(r > 0)) throw refuse(Reason::NoPositiveResult);
-      if (const std::optional<ParallelPair> pair = BestParallelPair(r, series)) {
+      if (const std::optional<ParallelPair> pair = BestParallelPair(r, Stocked(series))) {
         values.emplace(pair->r1a, pair->r1b);
       }
       break;
@@ -48,8 +48,8 @@ void MainWindow::ApplyStandardPair(Field field, StandardSeries series) {
     default: throw refuse(Reason::NoPairs);
   }
   if (!values) throw refuse(Reason::NoPair);
-  std::u16string first_text = WriteFieldValue(values->first);
-  std::u16string second_text = WriteFieldValue(values->second);
+  std::u16string first_text = WriteStandardValue(values->first);
+  std::u16string second_text = WriteStandardValue(values->second);
   SetFieldText(first, std::move(first_text));
   SetFieldText(second, std::move(second_text));
 }

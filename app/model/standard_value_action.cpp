@@ -17,7 +17,7 @@ void MainWindow::ApplyStandardValue(Field field, StandardSeries series) {
   if (!(value > 0)) throw StandardValueError(field, Reason::NoPositiveValue);
   const std::optional<StandardValues> standard = NearestStandardValues(value, series);
   if (!standard) throw StandardValueError(field, Reason::OutOfRange);
-  SetFieldText(field, WriteFieldValue(standard->nearest.value));
+  SetFieldText(field, WriteStandardValue(standard->nearest.value));
 }
 
 }  // namespace rescalc

@@ -26,6 +26,7 @@
 #include "app/qt/push_button.h"
 #include "app/qt/qt_text.h"
 #include "app/qt/resources.h"
+#include "app/text/combination_text.h"
 #include "app/text/design_text.h"
 #include "app/text/failure_message.h"
 #include "app/text/field_tooltip.h"
@@ -169,7 +170,8 @@ void Form1::ShowFieldContextMenu(Field field, const QContextMenuEvent& event) {
   const FieldTexts texts = model_.AllFieldTexts();
   const std::optional<text::StandardValueMenu> standard = text::StandardValueMenuFor(field, texts);
   const std::optional<text::PairMenu> pairs = text::PairMenuFor(field, texts);
-  if (standard || pairs) menu->addSeparator();
+  const std::optional<text::CombinationMenu> combinations = text::CombinationMenuFor(field, texts);
+  if (standard || pairs || combinations) menu->addSeparator();
   if (standard) {
     const auto add_entries = [this, field](QMenu& to,
                                            const std::vector<text::StandardValueEntry>& entries) {
@@ -185,16 +187,27 @@ void Form1::ShowFieldContextMenu(Field field, const QContextMenuEvent& event) {
     add_entries(*menu, standard->section);
     add_entries(*menu->addMenu(ToQString(text::kOtherSeriesTitle)), standard->others);
   }
-  if (pairs) {
-    QMenu* submenu = menu->addMenu(ToQString(pairs->title));
-    for (const text::PairEntry& entry : pairs->entries) {
+  // A submenu whose entries each apply their series, greyed out without
+  // one.
+  const auto add_submenu = [this, menu](std::u16string_view title, const auto& entries,
+                                        auto apply) {
+    QMenu* submenu = menu->addMenu(ToQString(title));
+    for (const auto& entry : entries) {
       QAction* action = submenu->addAction(ToQString(entry.label));
       action->setEnabled(entry.series.has_value());
       if (!entry.series) continue;
       const StandardSeries series = *entry.series;
       connect(action, &QAction::triggered, this,
-              [this, field, series] { Run([&] { model_.ApplyStandardPair(field, series); }); });
+              [this, apply, series] { Run([&] { apply(series); }); });
     }
+  };
+  if (pairs) {
+    add_submenu(pairs->title, pairs->entries,
+                [this, field](StandardSeries series) { model_.ApplyStandardPair(field, series); });
+  }
+  if (combinations) {
+    add_submenu(combinations->title, combinations->entries,
+                [this, field](StandardSeries series) { model_.ApplyCombination(field, series); });
   }
   // The tooltip's figures, for a note or a message: only where the
   // tooltip holds more than its description and hint.

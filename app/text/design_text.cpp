@@ -6,6 +6,7 @@
 #include "app/form/form_layout.h"
 #include "app/text/number_text.h"
 #include "app/text/ui_text.h"
+#include "calc/chip_packages.h"
 #include "calc/divider_figures.h"
 #include "calc/engineering_form.h"
 #include "calc/field_value.h"
@@ -88,11 +89,31 @@ std::optional<Consequence> ParallelConsequence(double a, double b, double r) {
   }
 }
 
+// "R1 8.7009 V，3.1544 mW（可用 0402）": a divider resistor's voltage and
+// power, and the smallest chip package rated for both.
+std::u16string ResistorLine(Field resistor, double voltage, double power) {
+  std::u16string line(FieldLabel(resistor));
+  line += u' ';
+  line += Figure(voltage, kVolts);
+  line += kFigureVoltagePowerJoin;
+  line += Figure(power, kWatts);
+  if (const std::optional<ChipPackage> package = SmallestPackage(power, voltage)) {
+    line += kPackageFitsBefore;
+    line += package->name;
+    line += kPackageFitsAfter;
+  } else {
+    line += kPackageNoneBefore;
+    line += kChipPackages.back().name;
+    line += kPackageNoneAfter;
+  }
+  return line;
+}
+
 std::u16string DividerPairLabel(StandardSeries series, const DividerPair& pair, double vcc,
                                 double vref) {
   // The supply that puts VREF on this pair's tap, by the same s.
   const double supply = SolveDivider(pair.r1, pair.r2, 0, vref).value;
-  std::u16string label(StandardSeriesName(series));
+  std::u16string label = ValueSetName(Stocked(series));
   label += u"：";
   label += FieldLabel(Field::R1);
   label += u' ';
@@ -110,7 +131,9 @@ std::u16string DividerPairLabel(StandardSeries series, const DividerPair& pair, 
 }
 
 std::u16string ParallelPairLabel(StandardSeries series, const ParallelPair& pair, double r) {
-  std::u16string label = SeriesValue(series, pair.r1a);
+  std::u16string label = ValueSetName(Stocked(series));
+  label += u"：";
+  label += Engineering(pair.r1a, kOhms);
   label += u" ∥ ";
   label += Engineering(pair.r1b, kOhms);
   label += u" = ";
@@ -119,6 +142,20 @@ std::u16string ParallelPairLabel(StandardSeries series, const ParallelPair& pair
   label += DeviationText(pair.r, r);
   label += u"）";
   return label;
+}
+
+// The greyed line that opens the divider's pairs: "按 R2 ≈ 37.931 kΩ 选配",
+// then, when the user did not type that R2, where it came from.
+std::u16string AnchorLine(const DividerAnchor& anchor) {
+  std::u16string line(kAnchorBefore);
+  line += Figure(anchor.value, kOhms);
+  line += kAnchorAfter;
+  switch (anchor.source) {
+    case AnchorSource::R2: break;
+    case AnchorSource::FromR1: line += kAnchorFromR1; break;
+    case AnchorSource::Default: line += kAnchorByDefault; break;
+  }
+  return line;
 }
 
 PairMenu DividerPairMenu(const FieldTexts& texts) {
@@ -133,11 +170,12 @@ PairMenu DividerPairMenu(const FieldTexts& texts) {
     menu.entries.push_back({std::nullopt, std::u16string(kPairNeedsStepDown)});
     return menu;
   }
-  const double anchor = DividerPairAnchor(Known(Field::R1, texts).value_or(0),
-                                          Known(Field::R2, texts).value_or(0), *vcc, *vref)
-                            .value;
+  const DividerAnchor anchor = DividerPairAnchor(Known(Field::R1, texts).value_or(0),
+                                                 Known(Field::R2, texts).value_or(0), *vcc, *vref);
+  menu.entries.push_back({std::nullopt, AnchorLine(anchor)});
   for (const StandardSeries series : kAllStandardSeries) {
-    const std::optional<DividerPair> pair = BestDividerPair(*vcc, *vref, anchor, series);
+    const std::optional<DividerPair> pair =
+        BestDividerPair(*vcc, *vref, anchor.value, Stocked(series));
     try {
       if (pair) {
         menu.entries.push_back({series, DividerPairLabel(series, *pair, *vcc, *vref)});
@@ -146,7 +184,7 @@ PairMenu DividerPairMenu(const FieldTexts& texts) {
     } catch (const ArithmeticFault&) {
       // The supply for the pair is beyond a double: nothing to offer.
     }
-    menu.entries.push_back({std::nullopt, std::u16string(StandardSeriesName(series))});
+    menu.entries.push_back({std::nullopt, ValueSetName(Stocked(series))});
   }
   return menu;
 }
@@ -159,10 +197,10 @@ PairMenu ParallelPairMenu(const FieldTexts& texts) {
     return menu;
   }
   for (const StandardSeries series : kAllStandardSeries) {
-    if (const std::optional<ParallelPair> pair = BestParallelPair(*r, series)) {
+    if (const std::optional<ParallelPair> pair = BestParallelPair(*r, Stocked(series))) {
       menu.entries.push_back({series, ParallelPairLabel(series, *pair, *r)});
     } else {
-      menu.entries.push_back({std::nullopt, std::u16string(StandardSeriesName(series))});
+      menu.entries.push_back({std::nullopt, ValueSetName(Stocked(series))});
     }
   }
   return menu;
@@ -246,8 +284,8 @@ std::vector<std::u16string> FigureLines(Field field, const FieldTexts& texts) {
     if (!Holds(own, tap->vref)) lines.push_back(Line(kFigureTapGiven, Figure(tap->vref, kVolts)));
     AddSpans(lines, tap->spans);
     lines.push_back(Line(kFigureCurrent, Milliamperes(tap->current)));
-    lines.push_back(Line(kFigurePowerR1, Figure(tap->power_r1, kWatts)) +
-                    Line(kFigurePowerR2, Figure(tap->power_r2, kWatts)));
+    lines.push_back(ResistorLine(Field::R1, tap->voltage_r1, tap->power_r1));
+    lines.push_back(ResistorLine(Field::R2, tap->voltage_r2, tap->power_r2));
     lines.push_back(Line(kFigureSource, Figure(tap->source, kOhms)));
   } else {
     const std::optional<SupplyFigures> supply = FiguresWithVrefFixed(*r1, *r2, *fixed);

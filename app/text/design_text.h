@@ -22,7 +22,7 @@ namespace rescalc::text {
 // and R2 the tap voltage with VCC fixed and the supply with VREF fixed
 // (SolveDivider), for R1A and R1B the result (SolveParallel).
 struct Consequence {
-  // Against the fields' numbers: "VREF −1.7%，VCC +1.7%", "结果 −0.085%".
+  // Against the fields' numbers: "VREF −1.7% 或 VCC +1.7%", "结果 −0.085%".
   std::u16string deviations;
   // The values themselves: "VREF 3.2432 V 或 VCC 12.21 V", "结果 3.1973 kΩ".
   std::u16string values;
@@ -32,7 +32,8 @@ struct Consequence {
 
 // The figures for the tooltip of VREF (VCC fixed: the VREF that VCC, R1
 // and R2 give unless the field already holds it, its span with ±1 % and
-// ±5 % resistors, the current, the power in R1 and in R2, and R1 ∥ R2),
+// ±5 % resistors, the current, for R1 and for R2 its voltage, power and
+// smallest chip package, and R1 ∥ R2),
 // of VCC (VREF fixed: the VCC that VREF, R1 and R2 give and its spans) or
 // of 结果 (the result R1A and R1B give, unless the field holds it), one a
 // line. While R1 or R2 is negative, VREF and VCC have one line that says
@@ -60,7 +61,7 @@ struct PairMenu {
 
 // The pair submenu of `field`'s context menu while the fields hold
 // `texts`: for R1, R2, VCC and VREF the divider's pairs of each series,
-// "E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027%，VCC +0.027%）"; for 结果 the
+// "E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027% 或 VCC +0.027%）"; for 结果 the
 // parallel pairs, "E24：4.7 kΩ ∥ 10 kΩ = 3.1973 kΩ（−0.085%）". When no
 // pair can be given, one greyed entry that says why. Nullopt for R1A
 // and R1B.

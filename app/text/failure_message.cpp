@@ -194,8 +194,17 @@ std::u16string StandardPairMessage(const StandardPairError& error) {
       return Quoted(Field::R) + u"中没有可以配成并联组合的正数。请先输入一个大于零的阻值。";
     case Reason::NoPair: break;
   }
-  return u"在 " + std::u16string(StandardSeriesName(error.series())) +
+  return u"在 " + ValueSetName(Stocked(error.series())) +
          u" 系列中找不到合适的组合（阻值须在 " + StandardRange() + u" 之间）。请检查数值和倍率。";
+}
+
+// A combination that cannot be applied: where to use it, or what to type.
+std::u16string CombinationMessage(const CombinationError& error) {
+  const std::u16string field = Quoted(error.field());
+  if (error.reason() == CombinationError::Reason::NoCombinations) {
+    return field + u"没有串并联组合：组合只在 R1A、R1B、R1 和 R2 中提供。";
+  }
+  return field + u"中没有可以用标准电阻组合出来的正数。请先输入一个大于零的阻值。";
 }
 
 std::u16string Listed(const std::vector<std::u16string>& names) {
@@ -249,6 +258,8 @@ std::u16string FailureMessage(const std::exception_ptr& failure) {
     return StandardValueMessage(error);
   } catch (const StandardPairError& error) {
     return StandardPairMessage(error);
+  } catch (const CombinationError& error) {
+    return CombinationMessage(error);
   } catch (const std::bad_alloc&) {
     return u"内存不足，操作没有完成。";
   } catch (...) {

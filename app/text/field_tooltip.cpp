@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/text/design_text.h"
+#include "app/text/marking_text.h"
 #include "app/text/number_text.h"
 #include "app/text/standard_value_text.h"
 #include "app/text/ui_text.h"
@@ -15,6 +16,9 @@ std::vector<std::u16string> FieldFigures(Field field, const FieldTexts& texts) {
   const std::optional<double> number = ReadableNumber(field, texts.at(FieldIndex(field)));
   if (number && *number != 0) {
     lines.push_back(Engineering(*number, UnitSymbol(QuantityOf(field))));
+    if (QuantityOf(field) == Quantity::Resistance) {
+      for (std::u16string& line : MarkingLines(*number)) lines.push_back(std::move(line));
+    }
     for (std::u16string& line : StandardValueLines(field, texts)) lines.push_back(std::move(line));
   }
   for (std::u16string& line : FigureLines(field, texts)) lines.push_back(std::move(line));

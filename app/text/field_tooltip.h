@@ -14,8 +14,9 @@ namespace rescalc::text {
 // What the tooltip of `field` says of the fields' numbers, one item a
 // line, without the description and the hint: for a text that reads as a
 // number other than zero, that number in engineering form with its unit
-// ("3.19727891156463 kΩ", "5 V"); then, for a resistance with standard
-// values, StandardValueLines; then FigureLines. Empty when there is
+// ("3.19727891156463 kΩ", "5 V"); then, for a resistance, the markings
+// of a standard value (MarkingLines) and StandardValueLines; then
+// FigureLines. Empty when there is
 // nothing to say; the context menu's 复制数据 copies these.
 [[nodiscard]] std::vector<std::u16string> FieldFigures(Field field, const FieldTexts& texts);
 

@@ -17,7 +17,7 @@ std::optional<StandardValues> StandardValuesOf(Field field, std::optional<double
 }
 
 // "E24：3.3 kΩ（+3.2%）", or with what the value does to the rest of
-// the group, "E24：27 kΩ（+2.4%；VREF −1.7%，VCC +1.7%）".
+// the group, "E24：27 kΩ（+2.4%；VREF −1.7% 或 VCC +1.7%）".
 std::u16string EntryLabel(Field field, StandardSeries series, double value, double number,
                           const FieldTexts& texts) {
   std::u16string label = SeriesValue(series, value);

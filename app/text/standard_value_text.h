@@ -30,7 +30,7 @@ struct StandardValueEntry {
   // "E24：3.3 kΩ（+3.2%）", or only the series' name, "E24", when the
   // field holds no number that has a standard value. When the rest of
   // the field's group holds numbers, what the value does to it follows:
-  // "E24：27 kΩ（+2.4%；VREF −1.7%，VCC +1.7%）" for R1 and R2 (the tap
+  // "E24：27 kΩ（+2.4%；VREF −1.7% 或 VCC +1.7%）" for R1 and R2 (the tap
   // with VCC fixed, the supply with VREF fixed), "E24：4.7 kΩ（精确；
   // 结果 −0.085%）" for R1A and R1B.
   std::u16string label;

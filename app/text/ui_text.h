@@ -72,6 +72,11 @@ inline constexpr std::u16string_view kOtherSeriesTitle = u"其他系列";
 // app/text/design_text.cpp from the texts below.
 inline constexpr std::u16string_view kStandardPairsTitle = u"标准阻值配对";
 inline constexpr std::u16string_view kParallelPairsTitle = u"并联组合";
+// R1A's, R1B's, R1's and R2's submenu: the field's number from at most two
+// standard parts (app/text/combination_text.cpp), and its one greyed
+// entry while the field holds no positive number.
+inline constexpr std::u16string_view kCombinationsTitle = u"串并联组合";
+inline constexpr std::u16string_view kCombinationNeedsResistance = u"请先填写正数阻值";
 
 // The greyed line that opens the divider's pair submenu: the R2 the
 // search went by, "按 R2 ≈ 240 Ω 选配", and where it came from when the
@@ -102,9 +107,32 @@ inline constexpr std::u16string_view kFiguresNeedPositiveResistors =
 inline constexpr std::array<std::u16string_view, 2> kFigureSpanCaptions{u"±1% 电阻：",
                                                                         u"±5% 电阻："};
 inline constexpr std::u16string_view kFigureCurrent = u"分压电流 ";
-inline constexpr std::u16string_view kFigurePowerR1 = u"R1 功耗 ";
-inline constexpr std::u16string_view kFigurePowerR2 = u"，R2 功耗 ";
+// A divider resistor's line: "R1 8.7009 V，3.1544 mW（可用 0402）", its
+// voltage and power, then the smallest chip package that carries both,
+// or "（超出 2512 的额定值）" past the largest.
+inline constexpr std::u16string_view kFigureVoltagePowerJoin = u"，";
+inline constexpr std::u16string_view kPackageFitsBefore = u"（可用 ";
+inline constexpr std::u16string_view kPackageFitsAfter = u"）";
+inline constexpr std::u16string_view kPackageNoneBefore = u"（超出 ";
+inline constexpr std::u16string_view kPackageNoneAfter = u" 的额定值）";
 inline constexpr std::u16string_view kFigureSource = u"分压点内阻（R1∥R2）";
+
+// The markings of a standard value in a resistance field's tooltip,
+// composed in app/text/marking_text.cpp: "色环：黄 紫 红 金（±5%）或 黄 紫
+// 黑 棕 棕（±1%）", "贴片代码：472 或 4701".
+inline constexpr std::u16string_view kColourBandsCaption = u"色环：";
+inline constexpr std::u16string_view kSmdCodesCaption = u"贴片代码：";
+// The colours of the digits 0 to 9, which are the multipliers ×1 to ×10⁹
+// too, and of the multipliers ×0.01 and ×0.1.
+inline constexpr std::array<std::u16string_view, 10> kBandDigitColours{
+    u"黑", u"棕", u"红", u"橙", u"黄", u"绿", u"蓝", u"紫", u"灰", u"白"};
+inline constexpr std::array<std::u16string_view, 2> kBandFractionColours{u"银", u"金"};
+// The tolerance band with what it means, in calc's BandTolerance order:
+// ±5 %, ±1 %, ±0.5 %.
+inline constexpr std::array<std::u16string_view, 3> kBandTolerances{u"金（±5%）", u"棕（±1%）",
+                                                                    u"绿（±0.5%）"};
+inline constexpr std::u16string_view kBandFormsJoin = u"或 ";
+inline constexpr std::u16string_view kCodesJoin = u" 或 ";
 
 // The standard edit commands of a field's context menu, for a front-end
 // that builds the menu itself; "&" marks the access key.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/text/combination_text.h"
 #include "app/text/design_text.h"
 #include "app/text/field_tooltip.h"
 #include "app/text/standard_value_text.h"
@@ -27,10 +28,14 @@ enum MenuId : UINT {
   kCopyFigures,
   kFirstSeries = 0x100,
   kFirstPair = 0x200,
+  kFirstCombination = 0x300,
 };
 
 UINT SeriesId(StandardSeries series) noexcept { return kFirstSeries + static_cast<UINT>(series); }
 UINT PairId(StandardSeries series) noexcept { return kFirstPair + static_cast<UINT>(series); }
+UINT CombinationId(StandardSeries series) noexcept {
+  return kFirstCombination + static_cast<UINT>(series);
+}
 
 // A popup menu that is destroyed with its submenus when it goes.
 class PopupMenu {
@@ -112,26 +117,30 @@ void AppendStandardValues(HMENU menu, const text::StandardValueMenu& values) {
   }
 }
 
-// The standard pairs of a divider field or 结果, in a submenu; an entry
-// without a series is greyed out.
-void AppendPairs(HMENU menu, const text::PairMenu& pairs) {
+// A submenu of pairs or combinations titled `title`: an entry with a
+// series gets the id `id_of` gives it, one without is greyed out.
+template <typename Entries, typename IdOf>
+void AppendSubmenu(HMENU menu, std::u16string_view title, const Entries& entries, IdOf id_of) {
   PopupMenu submenu;
-  for (const text::PairEntry& entry : pairs.entries) {
-    AppendItem(submenu.handle(), entry.series ? PairId(*entry.series) : 0, entry.label,
+  for (const auto& entry : entries) {
+    AppendItem(submenu.handle(), entry.series ? id_of(*entry.series) : 0, entry.label,
                entry.series.has_value());
   }
-  const std::wstring title = ToWide(pairs.title);
+  const std::wstring caption = ToWide(title);
   if (AppendMenuW(menu, MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(submenu.handle()),
-                  title.c_str()) != FALSE) {
+                  caption.c_str()) != FALSE) {
     submenu.release();
   }
 }
 
-// The choice that `id` stands for, if it is a standard value or pair.
+// The choice that `id` stands for, if it is a standard value, pair or
+// combination.
 std::optional<FieldMenuChoice> ChoiceOf(UINT id) noexcept {
+  using Kind = FieldMenuChoice::Kind;
   for (const StandardSeries series : kAllStandardSeries) {
-    if (id == SeriesId(series)) return FieldMenuChoice{series, false};
-    if (id == PairId(series)) return FieldMenuChoice{series, true};
+    if (id == SeriesId(series)) return FieldMenuChoice{series, Kind::StandardValue};
+    if (id == PairId(series)) return FieldMenuChoice{series, Kind::Pair};
+    if (id == CombinationId(series)) return FieldMenuChoice{series, Kind::Combination};
   }
   return std::nullopt;
 }
@@ -197,9 +206,15 @@ std::optional<FieldMenuChoice> TrackFieldMenu(HWND owner, HWND edit, Field field
   AppendEditCommands(menu.handle(), edit);
   const std::optional<text::StandardValueMenu> values = text::StandardValueMenuFor(field, texts);
   const std::optional<text::PairMenu> pairs = text::PairMenuFor(field, texts);
-  if (values || pairs) AppendSeparator(menu.handle());
+  const std::optional<text::CombinationMenu> combinations = text::CombinationMenuFor(field, texts);
+  if (values || pairs || combinations) AppendSeparator(menu.handle());
   if (values) AppendStandardValues(menu.handle(), *values);
-  if (pairs) AppendPairs(menu.handle(), *pairs);
+  // The divider's or 结果's pairs, then R1A's, R1B's, R1's or R2's
+  // combinations.
+  if (pairs) AppendSubmenu(menu.handle(), pairs->title, pairs->entries, PairId);
+  if (combinations) {
+    AppendSubmenu(menu.handle(), combinations->title, combinations->entries, CombinationId);
+  }
   // The tooltip's figures, only where it holds more than its description
   // and hint; Windows text ends its lines with CR LF.
   const bool figures = !text::FieldFigures(field, texts).empty();

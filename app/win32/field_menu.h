@@ -5,6 +5,7 @@
 // the control's menu, then for a resistance field the standard values
 // that can replace its number (app/text/standard_value_text.h), and for a
 // divider field or 结果 the submenu of standard pairs (app/text/design_text.h),
+// for R1A, R1B, R1 and R2 the 串并联组合 (app/text/combination_text.h),
 // and where the tooltip holds figures, 复制数据, which copies them.
 // The menu is built each time it opens and destroyed when it closes.
 
@@ -20,11 +21,13 @@
 namespace rescalc::win32 {
 
 // What the user chose from a field's menu for the model to apply: a
-// standard value of `series` (MainWindow::ApplyStandardValue) or its
-// standard pair (MainWindow::ApplyStandardPair).
+// standard value of `series` (MainWindow::ApplyStandardValue), its
+// standard pair (MainWindow::ApplyStandardPair) or its combination
+// (MainWindow::ApplyCombination).
 struct FieldMenuChoice {
+  enum class Kind { StandardValue, Pair, Combination };
   StandardSeries series;
-  bool pair = false;
+  Kind kind = Kind::StandardValue;
 };
 
 // Focuses `edit`, the control of `field`, opens its menu, owned by

@@ -288,10 +288,14 @@ void Form1::OnFieldContextMenu(Field field, LPARAM at) {
     const std::optional<FieldMenuChoice> choice =
         TrackFieldMenu(hwnd_, FieldControl(field), field, model_.AllFieldTexts(), at);
     if (!choice) return;
-    if (choice->pair) {
-      model_.ApplyStandardPair(field, choice->series);
-    } else {
-      model_.ApplyStandardValue(field, choice->series);
+    switch (choice->kind) {
+      case FieldMenuChoice::Kind::StandardValue:
+        model_.ApplyStandardValue(field, choice->series);
+        break;
+      case FieldMenuChoice::Kind::Pair: model_.ApplyStandardPair(field, choice->series); break;
+      case FieldMenuChoice::Kind::Combination:
+        model_.ApplyCombination(field, choice->series);
+        break;
     }
   });
 }

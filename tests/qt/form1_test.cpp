@@ -819,10 +819,10 @@ class Form1Test : public QObject {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<bool>("inSubmenu");
     QTest::addColumn<QString>("written");
-    QTest::newRow("E24") << QStringLiteral("E24：3.3 kΩ（+3.2%）") << false << "3300";
-    QTest::newRow("E96") << QStringLiteral("E96：3.16 kΩ（−1.2%）") << false << "3160";
+    QTest::newRow("E24") << QStringLiteral("E24：3.3 kΩ（+3.2%）") << false << "3.3k";
+    QTest::newRow("E96") << QStringLiteral("E96：3.16 kΩ（−1.2%）") << false << "3.16k";
     QTest::newRow("E192 from the submenu")
-        << QStringLiteral("E192：3.2 kΩ（+0.085%）") << true << "3200";
+        << QStringLiteral("E192：3.2 kΩ（+0.085%）") << true << "3.2k";
   }
   void standardValuesInTheContextMenu() {
     QFETCH(QString, entry);
@@ -839,7 +839,8 @@ class Form1Test : public QObject {
     QVERIFY(menu);
     QCOMPARE(MenuLayout(*menu, kEditEntries.size()),
              (kEditEntries + QStringList{"—", "[标准阻值]", "E24：3.3 kΩ（+3.2%）",
-                                         "E96：3.16 kΩ（−1.2%）", "其他系列 ▸", "并联组合 ▸"}));
+                                         "E96：3.16 kΩ（−1.2%）", "其他系列 ▸", "并联组合 ▸", "—",
+                                         "复制数据"}));
     QAction* others = MenuEntry(*menu, QStringLiteral("其他系列"));
     QVERIFY(others && others->menu());
     QCOMPARE(MenuLayout(*others->menu(), 0),
@@ -867,7 +868,9 @@ class Form1Test : public QObject {
 
   // A resistance field without a number that has standard values still has
   // the section, every entry greyed out; VCC and VREF have none. The
-  // divider's fields and 结果 have their pair submenu as well.
+  // divider's fields and 结果 have their pair submenu as well, R1A, R1B,
+  // R1 and R2 their 串并联组合, and a field whose tooltip has figures
+  // 复制数据.
   void standardValuesOnlyWhereThereAreSome_data() {
     QTest::addColumn<Field>("field");
     QTest::addColumn<QString>("text");
@@ -875,17 +878,19 @@ class Form1Test : public QObject {
     QTest::addColumn<QStringList>("others");
     const QStringList greyed{"—", "[标准阻值]", "E24 (greyed)", "E96 (greyed)", "其他系列 ▸"};
     const QStringList greyed_others{"E6 (greyed)", "E12 (greyed)", "E48 (greyed)", "E192 (greyed)"};
-    const QStringList divider = greyed + QStringList{"标准阻值配对 ▸"};
+    const QStringList parallel = greyed + QStringList{"串并联组合 ▸"};
+    const QStringList divider = greyed + QStringList{"标准阻值配对 ▸", "串并联组合 ▸"};
     const QStringList pairs_only{"—", "标准阻值配对 ▸"};
-    QTest::newRow("R1A empty") << Field::Text1 << "" << greyed << greyed_others;
-    QTest::newRow("R1B zero") << Field::Text2 << "0" << greyed << greyed_others;
+    const QStringList copy{"—", "复制数据"};
+    QTest::newRow("R1A empty") << Field::Text1 << "" << parallel << greyed_others;
+    QTest::newRow("R1B zero") << Field::Text2 << "0" << parallel << greyed_others;
     QTest::newRow("result negative")
-        << Field::Text3 << "-3k3" << greyed + QStringList{"并联组合 ▸"} << greyed_others;
+        << Field::Text3 << "-3k3" << greyed + QStringList{"并联组合 ▸"} + copy << greyed_others;
     QTest::newRow("R1 unreadable") << Field::Text4 << "3k3k" << divider << greyed_others;
     QTest::newRow("R2 in volts") << Field::Text5 << "5V" << divider << greyed_others;
-    QTest::newRow("R2 above 1 TΩ") << Field::Text5 << "2T" << divider << greyed_others;
-    QTest::newRow("VCC") << Field::Text6 << "12" << pairs_only << QStringList();
-    QTest::newRow("VREF") << Field::Text7 << "3V3" << pairs_only << QStringList();
+    QTest::newRow("R2 above 1 TΩ") << Field::Text5 << "2T" << divider + copy << greyed_others;
+    QTest::newRow("VCC") << Field::Text6 << "12" << pairs_only + copy << QStringList();
+    QTest::newRow("VREF") << Field::Text7 << "3V3" << pairs_only + copy << QStringList();
     QTest::newRow("VREF empty") << Field::Text7 << "" << pairs_only << QStringList();
   }
   void standardValuesOnlyWhereThereAreSome() {
@@ -928,7 +933,8 @@ class Form1Test : public QObject {
         << "3.19727891156463 kΩ\nE24：3.3 kΩ（+3.2%）\nE96：3.16 kΩ（−1.2%）";
     QTest::newRow("R1A typed as 4k7")
         << QStringList{"4k7", "", "", "", "", "", ""} << false << Field::Text1
-        << "4.7 kΩ\nE24：4.7 kΩ（精确）\nE96：4.75 kΩ（+1.1%）";
+        << "4.7 kΩ\n色环：黄 紫 红 金（±5%）或 黄 紫 黑 棕 棕（±1%）\n贴片代码：472 或 4701"
+           "\nE24：4.7 kΩ（精确）\nE96：4.75 kΩ（+1.1%）";
     QTest::newRow("VREF 0.5") << QStringList{"", "", "", "", "", "", "0.5"} << false << Field::Text7
                               << "500 mV";
     QTest::newRow("VCC in Chinese units")
@@ -964,17 +970,19 @@ class Form1Test : public QObject {
     QAction* e24 = MenuEntry(*menu, QStringLiteral("E24：3.3 kΩ（+3.2%）"));
     QVERIFY(e24);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(e24).center());
-    QCOMPARE(F(Field::Text3)->text(), QStringLiteral("3300"));
+    QCOMPARE(F(Field::Text3)->text(), QStringLiteral("3.3k"));
     QCOMPARE(ToolTipOf(F(Field::Text3)),
-             Tip(Field::Text3, QStringLiteral("3.3 kΩ\nE24：3.3 kΩ（精确）\nE96：3.32 kΩ（+0.61%）\n"
-                                "按 R1A、R1B 算得结果 3.1973 kΩ")));
-    // Typed at the end (a written value leaves the caret at its start).
-    QTest::keyClick(F(Field::Text3), Qt::Key_End);
-    Type(F(Field::Text3), QStringLiteral("0"));
-    QCOMPARE(F(Field::Text3)->text(), QStringLiteral("33000"));
+             Tip(Field::Text3, QStringLiteral("3.3 kΩ\n色环：橙 橙 红 金（±5%）或 橙 橙 黑 棕 棕（±1%）"
+                                              "\n贴片代码：332 或 3301"
+                                              "\nE24：3.3 kΩ（精确）\nE96：3.32 kΩ（+0.61%）\n"
+                                              "按 R1A、R1B 算得结果 3.1973 kΩ")));
+    // Typed at the start, where a written value leaves the caret.
+    Type(F(Field::Text3), QStringLiteral("1"));
+    QCOMPARE(F(Field::Text3)->text(), QStringLiteral("13.3k"));
     QCOMPARE(ToolTipOf(F(Field::Text3)),
-             Tip(Field::Text3, QStringLiteral("33 kΩ\nE24：33 kΩ（精确）\nE96：33.2 kΩ（+0.61%）\n"
-                                "按 R1A、R1B 算得结果 3.1973 kΩ")));
+             Tip(Field::Text3, QStringLiteral("13.3 kΩ\n色环：棕 橙 橙 红 棕（±1%）\n贴片代码：1332 或 13C"
+                                              "\nE24：13 kΩ（−2.3%）\nE96：13.3 kΩ（精确）\n"
+                                              "按 R1A、R1B 算得结果 3.1973 kΩ")));
   }
 
   void about() {
@@ -1100,12 +1108,13 @@ class Form1Test : public QObject {
     QMenu* pairs = OpenPairSubmenu(F(Field::Vref), QStringLiteral("标准阻值配对"));
     QVERIFY(pairs);
     QCOMPARE(MenuLayout(*pairs, 0),
-             (QStringList{"E6：R1 10 kΩ，R2 3.3 kΩ（VREF −9.8% 或 VCC +11%）",
+             (QStringList{"按 R2 ≈ 10 kΩ 选配 (greyed)",
+                          "E6：R1 10 kΩ，R2 3.3 kΩ（VREF −9.8% 或 VCC +11%）",
                           "E12：R1 18 kΩ，R2 6.8 kΩ（VREF −0.29% 或 VCC +0.29%）",
                           "E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027% 或 VCC +0.027%）",
-                          "E48：R1 30.1 kΩ，R2 11.5 kΩ（VREF +0.52% 或 VCC −0.52%）",
-                          "E96：R1 13.7 kΩ，R2 5.23 kΩ（VREF +0.47% 或 VCC −0.46%）",
-                          "E192：R1 34.8 kΩ，R2 13.2 kΩ（精确）"}));
+                          "E48+E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027% 或 VCC +0.027%）",
+                          "E96+E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027% 或 VCC +0.027%）",
+                          "E192+E24：R1 34.8 kΩ，R2 13.2 kΩ（精确）"}));
     QAction* e24 =
         MenuEntry(*pairs, QStringLiteral("E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027% 或 VCC +0.027%）"));
     QVERIFY(e24);
@@ -1113,12 +1122,13 @@ class Form1Test : public QObject {
         [&] { QTest::mouseClick(pairs, Qt::LeftButton, {}, pairs->actionGeometry(e24).center()); });
     QCOMPARE(boxes.size(), 0);
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-    QCOMPARE(Texts(), (QStringList{"", "", "", "24000", "9100", "12", "3.3"}));
+    QCOMPARE(Texts(), (QStringList{"", "", "", "24k", "9.1k", "12", "3.3"}));
     // VREF's tooltip now gives what the pair does with VCC fixed.
     QCOMPARE(ToolTipOf(F(Field::Vref)),
              Tip(Field::Vref, QStringLiteral("3.3 V\n按 R1、R2、VCC 算得 VREF 3.2991 V"
                                              "\n±1% 电阻：3.2515～3.3472 V\n±5% 电阻：3.0651～3.5438 V"
-                                             "\n分压电流 0.36254 mA\nR1 功耗 3.1544 mW，R2 功耗 1.196 mW"
+                                             "\n分压电流 0.36254 mA\nR1 8.7009 V，3.1544 mW（可用 0402）"
+                                             "\nR2 3.2991 V，1.196 mW（可用 0402）"
                                              "\n分压点内阻（R1∥R2）6.5982 kΩ")));
   }
 
@@ -1141,7 +1151,8 @@ class Form1Test : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QStringLiteral("3.29909365558912 V\n±1% 电阻：3.2515～3.3472 V\n"
                             "±5% 电阻：3.0651～3.5438 V\n分压电流 0.36254 mA\n"
-                            "R1 功耗 3.1544 mW，R2 功耗 1.196 mW\n分压点内阻（R1∥R2）6.5982 kΩ\n"));
+                            "R1 8.7009 V，3.1544 mW（可用 0402）\nR2 3.2991 V，1.196 mW（可用 0402）\n"
+                            "分压点内阻（R1∥R2）6.5982 kΩ\n"));
     menu = OpenContextMenu(F(Field::R1A));
     QVERIFY(menu);
     QVERIFY(MenuEntry(*menu, QStringLiteral("复制数据")) == nullptr);
@@ -1173,13 +1184,30 @@ class Form1Test : public QObject {
     TypeAll({"", "", "3k2", "1k", "", "", ""});
     QMenu* pairs = OpenPairSubmenu(F(Field::R), QStringLiteral("并联组合"));
     QVERIFY(pairs);
-    const QString e96 = QStringLiteral("E96：3.32 kΩ ∥ 88.7 kΩ = 3.2002 kΩ（+0.0068%）");
+    const QString e96 = QStringLiteral("E96+E24：3.32 kΩ ∥ 88.7 kΩ = 3.2002 kΩ（+0.0068%）");
     QCOMPARE(MenuLayout(*pairs, 0).at(4), e96);
     QAction* chosen = MenuEntry(*pairs, e96);
     QVERIFY(chosen);
     QTest::mouseClick(pairs, Qt::LeftButton, {}, pairs->actionGeometry(chosen).center());
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-    QCOMPARE(Texts(), (QStringList{"3320", "88700", "3k2", "1k", "", "", ""}));
+    QCOMPARE(Texts(), (QStringList{"3.32k", "88.7k", "3k2", "1k", "", "", ""}));
+  }
+
+  // R1A's 串并联组合: E24's two parts in parallel replace R1A alone, as
+  // a calculation writes; nothing is calculated.
+  void combinationFromTheContextMenu() {
+    const QtChinese chinese;
+    QVERIFY(chinese.loaded());
+    Show();
+    TypeAll({"26363.6363636364", "10k", "", "", "", "", ""});
+    QMenu* combinations = OpenPairSubmenu(F(Field::R1A), QStringLiteral("串并联组合"));
+    QVERIFY(combinations);
+    QAction* e24 =
+        MenuEntry(*combinations, QStringLiteral("E24：27 kΩ ∥ 1.1 MΩ = 26.353 kΩ（−0.04%）"));
+    QVERIFY(e24);
+    QTest::mouseClick(combinations, Qt::LeftButton, {}, combinations->actionGeometry(e24).center());
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(Texts(), (QStringList{"26353.1499556344", "10k", "", "", "", "", ""}));
   }
 
   // R1's standard values tell what they do to the divider.
@@ -1195,7 +1223,7 @@ class Form1Test : public QObject {
     QVERIFY(e24);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(e24).center());
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-    QCOMPARE(Texts(), (QStringList{"", "", "", "27000", "10k", "12", "3.3"}));
+    QCOMPARE(Texts(), (QStringList{"", "", "", "27k", "10k", "12", "3.3"}));
   }
 };
 

@@ -2188,7 +2188,8 @@ void TestDesignAssistant(const std::wstring& exe) {
 
   // Without VCC the submenu only says why, and nothing can be chosen.
   SetText(app.FieldControl(Field::Text6), L"");
-  if (const HWND submenu = OpenPairSubmenu(app, Field::Text4, popup)) {
+  // R1's menu ends with 标准阻值配对, 串并联组合 and 复制数据.
+  if (const HWND submenu = OpenPairSubmenu(app, Field::Text4, popup, 2)) {
     CheckMenu(reader.Read(MenuOf(submenu)), {{0, L"请先填写 VCC 和 VREF", false}},
               L"R1's 标准阻值配对 without VCC");
     // Escape closes the submenu, a second one the menu.
@@ -2205,6 +2206,17 @@ void TestDesignAssistant(const std::wstring& exe) {
     ChooseInSubmenu(app, submenu, 4);
     CheckFields(app, {L"3320", L"88700", L"3k2", L"24000", L"9100", L"", L"3.3"},
                 L"E96 parallel pair chosen");
+  }
+
+  // R1A's 串并联组合: E24's 27 kΩ ∥ 1.1 MΩ replaces R1A alone.
+  SetText(app.FieldControl(Field::Text1), L"26363.6363636364");
+  if (const HWND submenu = OpenPairSubmenu(app, Field::Text1, popup)) {
+    const std::vector<MenuItem> items = reader.Read(MenuOf(submenu));
+    Check(items.size() == 6 && items[2].caption == L"E24：27 kΩ ∥ 1.1 MΩ = 26.353 kΩ（−0.04%）",
+          L"R1A's 串并联组合:" + MenuText(items));
+    ChooseInSubmenu(app, submenu, 2);
+    CheckFields(app, {L"26353.1499556344", L"88700", L"3k2", L"24000", L"9100", L"", L"3.3"},
+                L"E24 combination chosen");
   }
   Check(TopLevelWindows(app.pid(), L"#32770").empty(), L"a message box is open");
 }
