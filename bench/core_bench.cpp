@@ -4,6 +4,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,13 @@
 #include "app/text/design_text.h"
 #include "app/text/field_tooltip.h"
 #include "app/text/standard_value_text.h"
+#include "calc/chip_packages.h"
+#include "calc/combinations.h"
+#include "calc/divider_figures.h"
 #include "calc/field_value.h"
+#include "calc/markings.h"
 #include "calc/standard_pairs.h"
+#include "calc/standard_values.h"
 #include "tests/fake_desktop.h"
 
 namespace rescalc {
@@ -135,6 +142,92 @@ void BM_BestParallelPairAllSeries(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BestParallelPairAllSeries)->Unit(benchmark::kMicrosecond);
+
+// The same searches over the sets as stocked: E48, E96 and E192 with the
+// E24 values, so about 1.2 times as many values in each window.
+void BM_BestDividerPairStockedSets(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const StandardSeries series : kAllStandardSeries) {
+      benchmark::DoNotOptimize(BestDividerPair(12, 3.3, 10e3, Stocked(series)));
+    }
+  }
+}
+BENCHMARK(BM_BestDividerPairStockedSets)->Unit(benchmark::kMicrosecond);
+
+void BM_BestParallelPairStockedSets(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const StandardSeries series : kAllStandardSeries) {
+      benchmark::DoNotOptimize(BestParallelPair(3200, Stocked(series)));
+    }
+  }
+}
+BENCHMARK(BM_BestParallelPairStockedSets)->Unit(benchmark::kMicrosecond);
+
+// The combination submenu: one search per stocked set, each of one part,
+// the series search over r ÷ 2 ≤ a < r and the parallel pair.
+void BM_BestCombinationStockedSets(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const StandardSeries series : kAllStandardSeries) {
+      benchmark::DoNotOptimize(BestCombination(26363.6363636364, Stocked(series)));
+    }
+  }
+}
+BENCHMARK(BM_BestCombinationStockedSets)->Unit(benchmark::kMicrosecond);
+
+void BM_MarkingsOf(benchmark::State& state) {
+  static const std::array<double, 4> values{4700, 3160, 1010, 26363.6363636364};
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(MarkingsOf(values[i++ % values.size()]));
+}
+BENCHMARK(BM_MarkingsOf);
+
+// What calc computes for all the menus and the tooltip of one divider
+// field, R1 or R2, with VCC 12, VREF 3.3, R1 24k and R2 9.1k: the nearest
+// values of the six pure series, the anchor and six stocked pair
+// searches, six stocked combinations, the markings, and the tap's
+// figures with a package for each resistor. The heaviest field.
+void BM_DividerFieldMenusCalcData(benchmark::State& state) {
+  const double r1 = 24000;
+  const double r2 = 9100;
+  for (auto _ : state) {
+    for (const StandardSeries series : kAllStandardSeries) {
+      benchmark::DoNotOptimize(NearestStandardValues(r1, series));
+    }
+    const DividerAnchor anchor = DividerPairAnchor(r1, r2, 12, 3.3);
+    for (const StandardSeries series : kAllStandardSeries) {
+      benchmark::DoNotOptimize(BestDividerPair(12, 3.3, anchor.value, Stocked(series)));
+      benchmark::DoNotOptimize(BestCombination(r1, Stocked(series)));
+    }
+    benchmark::DoNotOptimize(MarkingsOf(r1));
+    if (const std::optional<TapFigures> tap = FiguresWithVccFixed(r1, r2, 12)) {
+      benchmark::DoNotOptimize(SmallestPackage(tap->power_r1, tap->voltage_r1));
+      benchmark::DoNotOptimize(SmallestPackage(tap->power_r2, tap->voltage_r2));
+    }
+  }
+}
+BENCHMARK(BM_DividerFieldMenusCalcData)->Unit(benchmark::kMicrosecond);
+
+// The same for 结果 holding a computed 26.36 kΩ: nearest values, six
+// stocked parallel pairs, six stocked combinations and the markings.
+void BM_ParallelResultMenusCalcData(benchmark::State& state) {
+  const double r = 26363.6363636364;
+  for (auto _ : state) {
+    for (const StandardSeries series : kAllStandardSeries) {
+      benchmark::DoNotOptimize(NearestStandardValues(r, series));
+      benchmark::DoNotOptimize(BestParallelPair(r, Stocked(series)));
+      benchmark::DoNotOptimize(BestCombination(r, Stocked(series)));
+    }
+    benchmark::DoNotOptimize(MarkingsOf(r));
+  }
+}
+BENCHMARK(BM_ParallelResultMenusCalcData)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteStandardValue(benchmark::State& state) {
+  static const std::array<double, 4> values{470, 0.47, 9100, 2.2e9};
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(WriteStandardValue(values[i++ % values.size()]));
+}
+BENCHMARK(BM_WriteStandardValue);
 
 // Everything a divider field's context menu and tooltip show, as they are
 // built when opened: R1's standard values with their consequences, the

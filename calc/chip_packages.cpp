@@ -1,5 +1,6 @@
 #include "calc/chip_packages.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rescalc {
@@ -8,12 +9,12 @@ std::optional<ChipPackage> SmallestPackage(double power, double voltage) noexcep
   // Run at half its rating, a part stays cool enough to keep its value.
   const double needed_power = 2 * power;
   const double needed_voltage = std::fabs(voltage);
-  for (const ChipPackage& package : kChipPackages) {
-    if (package.rated_power >= needed_power && package.rated_voltage >= needed_voltage) {
-      return package;
-    }
-  }
-  return std::nullopt;
+  const auto* const found =
+      std::find_if(kChipPackages.begin(), kChipPackages.end(), [&](const ChipPackage& package) {
+        return package.rated_power >= needed_power && package.rated_voltage >= needed_voltage;
+      });
+  if (found == kChipPackages.end()) return std::nullopt;
+  return *found;
 }
 
 }  // namespace rescalc

@@ -64,9 +64,11 @@ std::optional<Combination> BestCombination(double r, ValueSet set) {
   if (!(std::isfinite(r) && r > 0)) return std::nullopt;
   // In the order that ties go by: a later candidate must be nearer.
   Candidate best = OnePart(r, set);
-  for (const std::optional<Candidate>& other : {InSeries(r, set), InParallel(r, set)}) {
+  const auto take_if_nearer = [&best](const std::optional<Candidate>& other) {
     if (other && other->distance < best.distance) best = *other;
-  }
+  };
+  take_if_nearer(InSeries(r, set));
+  take_if_nearer(InParallel(r, set));
   return best.combination;
 }
 

@@ -30,6 +30,7 @@ struct ValueSet {
   bool with_e24 = false;
 
   // A series alone converts implicitly: it is the set of its own values.
+  // cppcheck-suppress noExplicitConstructor
   constexpr ValueSet(StandardSeries pure) noexcept : series(pure) {}
   constexpr ValueSet(StandardSeries tight, bool and_e24) noexcept
       : series(tight), with_e24(and_e24) {}
