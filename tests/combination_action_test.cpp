@@ -26,8 +26,11 @@ TEST(ApplyCombination, WritesOnlyThatField) {
   } cases[] = {
       {"Series", Field::R1A, S::E24, {u"7.2e2", u"10k", u"", u"", u"", u"", u""}, u"720"},
       // 27 kΩ ∥ 1.1 MΩ = 26353.149955634428 Ω.
-      {"Parallel", Field::R2, S::E24,
-       {u"", u"", u"", u"100k", u"26363.6363636364", u"12", u"3.3"}, u"26353.1499556344"},
+      {"Parallel",
+       Field::R2,
+       S::E24,
+       {u"", u"", u"", u"100k", u"26363.6363636364", u"12", u"3.3"},
+       u"26353.1499556344"},
       // 1.21 kΩ + 24 Ω: E96 with the E24 values.
       {"SeriesStocked", Field::R1, S::E96, {u"", u"", u"", u"1k234", u"", u"", u""}, u"1234"},
       {"OnePart", Field::R1B, S::E24, {u"", u"27000", u"", u"", u"", u"", u""}, u"27k"},
@@ -53,15 +56,20 @@ TEST_F(CombinationActionTest, RefusalChangesNothing) {
     Texts before;
     std::u16string message;
   } cases[] = {
-      {Field::R, {u"4k7", u"10k", u"3k2", u"", u"", u"", u""},
+      {Field::R,
+       {u"4k7", u"10k", u"3k2", u"", u"", u"", u""},
        u"“结果”没有串并联组合：组合只在 R1A、R1B、R1 和 R2 中提供。"},
-      {Field::Vcc, {u"", u"", u"", u"", u"", u"12", u""},
+      {Field::Vcc,
+       {u"", u"", u"", u"", u"", u"12", u""},
        u"“VCC”没有串并联组合：组合只在 R1A、R1B、R1 和 R2 中提供。"},
-      {Field::R1A, {u"", u"10k", u"", u"", u"", u"", u""},
+      {Field::R1A,
+       {u"", u"10k", u"", u"", u"", u"", u""},
        u"“R1A”中没有可以用标准电阻组合出来的正数。请先输入一个大于零的阻值。"},
-      {Field::R2, {u"", u"", u"", u"", u"-4k7", u"", u""},
+      {Field::R2,
+       {u"", u"", u"", u"", u"-4k7", u"", u""},
        u"“R2”中没有可以用标准电阻组合出来的正数。请先输入一个大于零的阻值。"},
-      {Field::R1, {u"", u"", u"", u"3k3k", u"", u"", u""},
+      {Field::R1,
+       {u"", u"", u"", u"3k3k", u"", u"", u""},
        u"“R1”中的内容不是有效的数值：“3k3k”。\n可以输入如 4.7、4k7、10 kΩ、2.2M 这样的阻值。"},
   };
   for (const auto& c : cases) {

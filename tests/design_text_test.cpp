@@ -236,17 +236,20 @@ TEST(StandardValueMenu, ConsequencesForTheGroup) {
 
 TEST(FieldToolTip, StandardValuesGiveTheVolts) {
   EXPECT_EQ(FieldToolTip(Field::R1, kDivider),
-            Tip(Field::R1, u"\n26.3636363636364 kΩ"
+            Tip(Field::R1,
+                u"\n26.3636363636364 kΩ"
                 u"\nE24：27 kΩ → VREF 3.2432 V 或 VCC 12.21 V"
                 u"\nE96：26.1 kΩ → VREF 3.3241 V 或 VCC 11.913 V"));
   EXPECT_EQ(FieldToolTip(Field::R1B, Fields(u"4k7", u"10k", u"3200", u"", u"", u"", u"")),
-            Tip(Field::R1B, u"\n10 kΩ\n色环：棕 黑 橙 金（±5%）或 棕 黑 黑 红 棕（±1%）"
-                            u"\n贴片代码：103 或 1002 或 01C"
-                            u"\nE24：10 kΩ → 结果 3.1973 kΩ\nE96：10 kΩ → 结果 3.1973 kΩ"));
+            Tip(Field::R1B,
+                u"\n10 kΩ\n色环：棕 黑 橙 金（±5%）或 棕 黑 黑 红 棕（±1%）"
+                u"\n贴片代码：103 或 1002 或 01C"
+                u"\nE24：10 kΩ → 结果 3.1973 kΩ\nE96：10 kΩ → 结果 3.1973 kΩ"));
 }
 
 TEST(FieldToolTip, VrefWithVccFixed) {
-  EXPECT_EQ(FieldToolTip(Field::Vref, kE24Pair), Tip(Field::Vref, u"\n3.3 V"
+  EXPECT_EQ(FieldToolTip(Field::Vref, kE24Pair), Tip(Field::Vref,
+                                                     u"\n3.3 V"
                                                      u"\n按 R1、R2、VCC 算得 VREF 3.2991 V"
                                                      u"\n±1% 电阻：3.2515～3.3472 V"
                                                      u"\n±5% 电阻：3.0651～3.5438 V"
@@ -257,7 +260,8 @@ TEST(FieldToolTip, VrefWithVccFixed) {
 }
 
 TEST(FieldToolTip, VccWithVrefFixed) {
-  EXPECT_EQ(FieldToolTip(Field::Vcc, kE24Pair), Tip(Field::Vcc, u"\n12 V"
+  EXPECT_EQ(FieldToolTip(Field::Vcc, kE24Pair), Tip(Field::Vcc,
+                                                    u"\n12 V"
                                                     u"\n按 R1、R2、VREF 算得 VCC 12.003 V"
                                                     u"\n±1% 电阻：11.831～12.179 V"
                                                     u"\n±5% 电阻：11.174～12.919 V"));
@@ -267,11 +271,13 @@ TEST(FieldToolTip, VccWithVrefFixed) {
 // figures need only the other three fields.
 TEST(FieldToolTip, FiguresNeedOnlyTheOtherThree) {
   const FieldTexts exact = Fields(u"", u"", u"", u"3k", u"1k", u"5", u"1.25");
-  EXPECT_EQ(FieldToolTip(Field::Vcc, exact), Tip(Field::Vcc, u"\n5 V"
+  EXPECT_EQ(FieldToolTip(Field::Vcc, exact), Tip(Field::Vcc,
+                                                 u"\n5 V"
                                                  u"\n±1% 电阻：4.9257～5.0758 V"
                                                  u"\n±5% 电阻：4.6429～5.3947 V"));
   const FieldTexts no_vref = Fields(u"", u"", u"", u"3k", u"1k", u"5", u"");
-  EXPECT_EQ(FieldToolTip(Field::Vref, no_vref), Tip(Field::Vref, u"\n按 R1、R2、VCC 算得 VREF 1.25 V"
+  EXPECT_EQ(FieldToolTip(Field::Vref, no_vref), Tip(Field::Vref,
+                                                    u"\n按 R1、R2、VCC 算得 VREF 1.25 V"
                                                     u"\n±1% 电阻：1.2313～1.2688 V"
                                                     u"\n±5% 电阻：1.1585～1.3462 V"
                                                     u"\n分压电流 1.25 mA"
@@ -293,7 +299,8 @@ TEST(FieldFigures, NumbersAtTheirEdges) {
     FieldTexts texts;
     std::u16string line;
   } cases[] = {
-      {"NegativeRail", Fields(u"", u"", u"", u"24k", u"9.1k", u"-12", u""), u"分压电流 −0.36254 mA"},
+      {"NegativeRail", Fields(u"", u"", u"", u"24k", u"9.1k", u"-12", u""),
+       u"分压电流 −0.36254 mA"},
       {"RoundedOnce", Fields(u"", u"", u"", u"160", u"2.4k", u"1", u""), u"分压电流 0.39063 mA"},
       {"SpanAcrossPrefixes", Fields(u"", u"", u"", u"1k", u"1k", u"2", u""),
        u"±1% 电阻：990 mV～1.01 V"},
@@ -317,9 +324,13 @@ TEST(FieldFigures, NegativeResistorsGiveNoFigures) {
     std::vector<std::u16string> figures;
   } cases[] = {
       // R2 10k, VCC 3.3 and VREF 5 solve R1 = −3400.
-      {"SolvedR1", Field::Vref, Fields(u"", u"", u"", u"-3400", u"10k", u"3.3", u"5"),
+      {"SolvedR1",
+       Field::Vref,
+       Fields(u"", u"", u"", u"-3400", u"10k", u"3.3", u"5"),
        {u"5 V", negative.front()}},
-      {"SolvedR1Vcc", Field::Vcc, Fields(u"", u"", u"", u"-3400", u"10k", u"3.3", u"5"),
+      {"SolvedR1Vcc",
+       Field::Vcc,
+       Fields(u"", u"", u"", u"-3400", u"10k", u"3.3", u"5"),
        {u"3.3 V", negative.front()}},
       // R1 close to −R2: a span that would not hold the tap.
       {"NearMinusR2", Field::Vref, Fields(u"", u"", u"", u"-1000", u"1005", u"1", u""), negative},
@@ -366,8 +377,7 @@ TEST(FieldToolTip, GivenVoltageLeftOutWhenTheFieldHoldsIt) {
        u"\n±5% 电阻：11.174～12.919 V"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FieldToolTip(c.field, c.texts), Tip(c.field, c.lines))
-        << c.name;
+    EXPECT_EQ(FieldToolTip(c.field, c.texts), Tip(c.field, c.lines)) << c.name;
   }
 }
 

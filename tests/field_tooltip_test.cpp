@@ -25,7 +25,8 @@ TEST(FieldToolTip, DescriptionAndHintOfEveryField) {
       {Field::R1A, u"R1A：并联的第一只电阻。\n右键：标准阻值与串并联组合"},
       {Field::R1B, u"R1B：并联的第二只电阻。\n右键：标准阻值与串并联组合"},
       {Field::R, u"结果：R1A 与 R1B 并联后的阻值。\n右键：标准阻值与并联组合"},
-      {Field::R1, u"R1：接在 VCC 与分压点之间的电阻（上端电阻）。\n右键：标准阻值、配对与串并联组合"},
+      {Field::R1,
+       u"R1：接在 VCC 与分压点之间的电阻（上端电阻）。\n右键：标准阻值、配对与串并联组合"},
       {Field::R2, u"R2：接在分压点与地之间的电阻（下端电阻）。\n右键：标准阻值、配对与串并联组合"},
       {Field::Vcc, u"VCC：加在整个分压电路两端的电压。\n右键：标准阻值配对"},
       {Field::Vref,
@@ -42,11 +43,11 @@ TEST(FieldToolTip, DescriptionAndHintOfEveryField) {
 // 结果 says what R1A and R1B give once it no longer holds that, as after
 // R1B was changed since the last 计算.
 TEST(FieldFigures, StaleResult) {
-  EXPECT_EQ(FieldFigures(Field::R, Fields(u"4k7", u"4k7", u"3.2k", u"", u"", u"", u"")),
-            (std::vector<std::u16string>{u"3.2 kΩ", u"色环：橙 红 黑 棕 绿（±0.5%）", u"贴片代码：3201",
-                                         u"E24：3.3 kΩ（+3.1%）",
-                                         u"E96：3.24 kΩ（+1.3%）",
-                                         u"按 R1A、R1B 算得结果 2.35 kΩ"}));
+  EXPECT_EQ(
+      FieldFigures(Field::R, Fields(u"4k7", u"4k7", u"3.2k", u"", u"", u"", u"")),
+      (std::vector<std::u16string>{u"3.2 kΩ", u"色环：橙 红 黑 棕 绿（±0.5%）", u"贴片代码：3201",
+                                   u"E24：3.3 kΩ（+3.1%）", u"E96：3.24 kΩ（+1.3%）",
+                                   u"按 R1A、R1B 算得结果 2.35 kΩ"}));
   // Held as a calculation writes it: nothing to add.
   EXPECT_EQ(FieldFigures(Field::R, Fields(u"4k7", u"10k", u"3197.27891156463", u"", u"", u"", u""))
                 .size(),

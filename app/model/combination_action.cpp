@@ -16,8 +16,8 @@ void MainWindow::ApplyCombination(Field field, StandardSeries series) {
     throw CombinationError(field, Reason::NoCombinations);
   }
   const double r = ReadField(field);
-  const std::optional<Combination> combination =
-      r > 0 ? BestCombination(r, Stocked(series)) : std::nullopt;
+  const std::optional<Combination> combination = r > 0 ? BestCombination(r, Stocked(series))
+                                                       : std::nullopt;
   if (!combination) throw CombinationError(field, Reason::NoPositiveValue);
   SetFieldText(field, combination->form == CombinationForm::OnePart
                           ? WriteStandardValue(combination->value)

@@ -30,7 +30,8 @@ void MainWindow::ApplyStandardPair(Field field, StandardSeries series) {
       const auto steering = [this](Field f) { return ReadableNumber(f, FieldText(f)).value_or(0); };
       const double anchor =
           DividerPairAnchor(steering(Field::R1), steering(Field::R2), vcc, vref).value;
-      if (const std::optional<DividerPair> pair = BestDividerPair(vcc, vref, anchor, Stocked(series))) {
+      if (const std::optional<DividerPair> pair =
+              BestDividerPair(vcc, vref, anchor, Stocked(series))) {
         values.emplace(pair->r1, pair->r2);
       }
       break;

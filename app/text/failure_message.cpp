@@ -194,8 +194,8 @@ std::u16string StandardPairMessage(const StandardPairError& error) {
       return Quoted(Field::R) + u"中没有可以配成并联组合的正数。请先输入一个大于零的阻值。";
     case Reason::NoPair: break;
   }
-  return u"在 " + ValueSetName(Stocked(error.series())) +
-         u" 系列中找不到合适的组合（阻值须在 " + StandardRange() + u" 之间）。请检查数值和倍率。";
+  return u"在 " + ValueSetName(Stocked(error.series())) + u" 系列中找不到合适的组合（阻值须在 " +
+         StandardRange() + u" 之间）。请检查数值和倍率。";
 }
 
 // A combination that cannot be applied: where to use it, or what to type.

@@ -962,27 +962,30 @@ class Form1Test : public QObject {
     Show();
     TypeAll({"4k7", "10k", "", "", "", "", ""});
     QTest::mouseClick(B(Command::Command1), Qt::LeftButton);
-    QCOMPARE(ToolTipOf(F(Field::Text3)),
-             Tip(Field::Text3,
-                 QStringLiteral("3.19727891156463 kΩ\nE24：3.3 kΩ（+3.2%）\nE96：3.16 kΩ（−1.2%）")));
+    QCOMPARE(
+        ToolTipOf(F(Field::Text3)),
+        Tip(Field::Text3,
+            QStringLiteral("3.19727891156463 kΩ\nE24：3.3 kΩ（+3.2%）\nE96：3.16 kΩ（−1.2%）")));
     QMenu* menu = OpenContextMenu(F(Field::Text3));
     QVERIFY(menu);
     QAction* e24 = MenuEntry(*menu, QStringLiteral("E24：3.3 kΩ（+3.2%）"));
     QVERIFY(e24);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(e24).center());
     QCOMPARE(F(Field::Text3)->text(), QStringLiteral("3.3k"));
-    QCOMPARE(ToolTipOf(F(Field::Text3)),
-             Tip(Field::Text3, QStringLiteral("3.3 kΩ\n色环：橙 橙 红 金（±5%）或 橙 橙 黑 棕 棕（±1%）"
-                                              "\n贴片代码：332 或 3301"
-                                              "\nE24：3.3 kΩ（精确）\nE96：3.32 kΩ（+0.61%）\n"
-                                              "按 R1A、R1B 算得结果 3.1973 kΩ")));
+    QCOMPARE(
+        ToolTipOf(F(Field::Text3)),
+        Tip(Field::Text3, QStringLiteral("3.3 kΩ\n色环：橙 橙 红 金（±5%）或 橙 橙 黑 棕 棕（±1%）"
+                                         "\n贴片代码：332 或 3301"
+                                         "\nE24：3.3 kΩ（精确）\nE96：3.32 kΩ（+0.61%）\n"
+                                         "按 R1A、R1B 算得结果 3.1973 kΩ")));
     // Typed at the start, where a written value leaves the caret.
     Type(F(Field::Text3), QStringLiteral("1"));
     QCOMPARE(F(Field::Text3)->text(), QStringLiteral("13.3k"));
     QCOMPARE(ToolTipOf(F(Field::Text3)),
-             Tip(Field::Text3, QStringLiteral("13.3 kΩ\n色环：棕 橙 橙 红 棕（±1%）\n贴片代码：1332 或 13C"
-                                              "\nE24：13 kΩ（−2.3%）\nE96：13.3 kΩ（精确）\n"
-                                              "按 R1A、R1B 算得结果 3.1973 kΩ")));
+             Tip(Field::Text3,
+                 QStringLiteral("13.3 kΩ\n色环：棕 橙 橙 红 棕（±1%）\n贴片代码：1332 或 13C"
+                                "\nE24：13 kΩ（−2.3%）\nE96：13.3 kΩ（精确）\n"
+                                "按 R1A、R1B 算得结果 3.1973 kΩ")));
   }
 
   void about() {
@@ -1115,8 +1118,8 @@ class Form1Test : public QObject {
                           "E48+E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027% 或 VCC +0.027%）",
                           "E96+E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027% 或 VCC +0.027%）",
                           "E192+E24：R1 34.8 kΩ，R2 13.2 kΩ（精确）"}));
-    QAction* e24 =
-        MenuEntry(*pairs, QStringLiteral("E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027% 或 VCC +0.027%）"));
+    QAction* e24 = MenuEntry(
+        *pairs, QStringLiteral("E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027% 或 VCC +0.027%）"));
     QVERIFY(e24);
     const QList<Box> boxes = BoxesDuring(
         [&] { QTest::mouseClick(pairs, Qt::LeftButton, {}, pairs->actionGeometry(e24).center()); });
@@ -1124,12 +1127,13 @@ class Form1Test : public QObject {
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
     QCOMPARE(Texts(), (QStringList{"", "", "", "24k", "9.1k", "12", "3.3"}));
     // VREF's tooltip now gives what the pair does with VCC fixed.
-    QCOMPARE(ToolTipOf(F(Field::Vref)),
-             Tip(Field::Vref, QStringLiteral("3.3 V\n按 R1、R2、VCC 算得 VREF 3.2991 V"
-                                             "\n±1% 电阻：3.2515～3.3472 V\n±5% 电阻：3.0651～3.5438 V"
-                                             "\n分压电流 0.36254 mA\nR1 8.7009 V，3.1544 mW（可用 0402）"
-                                             "\nR2 3.2991 V，1.196 mW（可用 0402）"
-                                             "\n分压点内阻（R1∥R2）6.5982 kΩ")));
+    QCOMPARE(
+        ToolTipOf(F(Field::Vref)),
+        Tip(Field::Vref, QStringLiteral("3.3 V\n按 R1、R2、VCC 算得 VREF 3.2991 V"
+                                        "\n±1% 电阻：3.2515～3.3472 V\n±5% 电阻：3.0651～3.5438 V"
+                                        "\n分压电流 0.36254 mA\nR1 8.7009 V，3.1544 mW（可用 0402）"
+                                        "\nR2 3.2991 V，1.196 mW（可用 0402）"
+                                        "\n分压点内阻（R1∥R2）6.5982 kΩ")));
   }
 
   // 复制数据 puts VREF's figures on the clipboard, a line each, without
@@ -1148,11 +1152,12 @@ class Form1Test : public QObject {
     QVERIFY(copy);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             QStringLiteral("3.29909365558912 V\n±1% 电阻：3.2515～3.3472 V\n"
-                            "±5% 电阻：3.0651～3.5438 V\n分压电流 0.36254 mA\n"
-                            "R1 8.7009 V，3.1544 mW（可用 0402）\nR2 3.2991 V，1.196 mW（可用 0402）\n"
-                            "分压点内阻（R1∥R2）6.5982 kΩ\n"));
+    QCOMPARE(
+        QGuiApplication::clipboard()->text(),
+        QStringLiteral("3.29909365558912 V\n±1% 电阻：3.2515～3.3472 V\n"
+                       "±5% 电阻：3.0651～3.5438 V\n分压电流 0.36254 mA\n"
+                       "R1 8.7009 V，3.1544 mW（可用 0402）\nR2 3.2991 V，1.196 mW（可用 0402）\n"
+                       "分压点内阻（R1∥R2）6.5982 kΩ\n"));
     menu = OpenContextMenu(F(Field::R1A));
     QVERIFY(menu);
     QVERIFY(MenuEntry(*menu, QStringLiteral("复制数据")) == nullptr);

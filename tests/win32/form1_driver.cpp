@@ -1268,10 +1268,11 @@ void TestContextMenu(const std::wstring& exe) {
   Check(FocusOf(app) == text3,
         L"with its menu open the focus is on " + NameOf(app, FocusOf(app)) + L", not Text3");
   const std::vector<MenuItem> result_menu = reader.Read(MenuOf(popup));
-  CheckMenu(result_menu,
-            WithCopyFigures(WithPairs(WithStandardValues({false, false, true, false}, kResultValues),
-                                      L"并联组合", kResultPairs)),
-            L"Text3 holding 3197.27891156463");
+  CheckMenu(
+      result_menu,
+      WithCopyFigures(WithPairs(WithStandardValues({false, false, true, false}, kResultValues),
+                                L"并联组合", kResultPairs)),
+      L"Text3 holding 3197.27891156463");
   // A right click opens the menu at the mouse.
   RECT popup_rect{};
   RECT field_rect{};
@@ -1297,7 +1298,8 @@ void TestContextMenu(const std::wstring& exe) {
         return on_e96;
       },
       5000);
-  if (Check(on_e96, L"End, Up, Up, Up did not move to E96:" + MenuText(reader.Read(MenuOf(popup))))) {
+  if (Check(on_e96,
+            L"End, Up, Up, Up did not move to E96:" + MenuText(reader.Read(MenuOf(popup))))) {
     MenuKeys(popup, {VK_RETURN});
     Check(WaitFor([&] { return PopupMenus(app).empty(); }, 5000),
           L"Enter on E96 did not close the menu");
@@ -1417,9 +1419,9 @@ void TestContextMenu(const std::wstring& exe) {
           L"Enter on 复制数据 did not close the menu");
     app.Sync();
   }
-  Check(ClipboardText() == L"12 V\r\n",
-        L"复制数据 put " + Quote(ClipboardText().value_or(L"(no text)")) +
-            L" on the clipboard, expected \"12 V\\r\\n\"");
+  Check(ClipboardText() == L"12 V\r\n", L"复制数据 put " +
+                                            Quote(ClipboardText().value_or(L"(no text)")) +
+                                            L" on the clipboard, expected \"12 V\\r\\n\"");
   Check(TopLevelWindows(app.pid(), L"#32770").empty(), L"a message box is open");
 }
 
