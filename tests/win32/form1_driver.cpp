@@ -842,13 +842,21 @@ void TestAccessibility(const std::wstring& exe) {
     // the result of a calculation as soon as it is written.
     app.SetFields({L"4k7", L"10k", L"", L"4k7", L"", L"12", L"0.5"});
     if (app.Click(Command::Command1)) {
+      // A standard value's markings follow its engineering form.
+      const std::wstring markings_4k7 =
+          L"\n色环：黄 紫 红 金（±5%）或 黄 紫 黑 棕 棕（±1%）\n贴片代码：472 或 4701";
       const std::array<std::wstring, rescalc::kFieldCount> tips{
           // R1A and R1B, with the rest of their group known, say what
           // each standard value makes of 结果.
-          tip(Field::Text1, L"4.7 kΩ\nE24：4.7 kΩ → 结果 3.1973 kΩ\nE96：4.75 kΩ → 结果 3.2203 kΩ"),
-          tip(Field::Text2, L"10 kΩ\nE24：10 kΩ → 结果 3.1973 kΩ\nE96：10 kΩ → 结果 3.1973 kΩ"),
+          tip(Field::Text1, L"4.7 kΩ" + markings_4k7 +
+                                L"\nE24：4.7 kΩ → 结果 3.1973 kΩ\nE96：4.75 kΩ → 结果 3.2203 kΩ"),
+          tip(Field::Text2,
+              L"10 kΩ\n色环：棕 黑 橙 金（±5%）或 棕 黑 黑 红 棕（±1%）"
+              L"\n贴片代码：103 或 1002 或 01C"
+              L"\nE24：10 kΩ → 结果 3.1973 kΩ\nE96：10 kΩ → 结果 3.1973 kΩ"),
           tip(Field::Text3, L"3.19727891156463 kΩ\nE24：3.3 kΩ（+3.2%）\nE96：3.16 kΩ（−1.2%）"),
-          tip(Field::Text4, L"4.7 kΩ\nE24：4.7 kΩ（精确）\nE96：4.75 kΩ（+1.1%）"),
+          tip(Field::Text4,
+              L"4.7 kΩ" + markings_4k7 + L"\nE24：4.7 kΩ（精确）\nE96：4.75 kΩ（+1.1%）"),
           tip(Field::Text5, L""),
           tip(Field::Text6, L"12 V"),
           tip(Field::Text7, L"500 mV")};
@@ -1110,9 +1118,15 @@ const std::vector<ExpectedItem> kResultPairs{
     {1, L"E6：4.7 kΩ ∥ 10 kΩ = 3.1973 kΩ（精确）", true},
     {1, L"E12：4.7 kΩ ∥ 10 kΩ = 3.1973 kΩ（精确）", true},
     {1, L"E24：4.7 kΩ ∥ 10 kΩ = 3.1973 kΩ（精确）", true},
-    {1, L"E48：3.32 kΩ ∥ 86.6 kΩ = 3.1974 kΩ（+0.0044%）", true},
-    {1, L"E96：5.9 kΩ ∥ 6.98 kΩ = 3.1974 kΩ（+0.0025%）", true},
-    {1, L"E192：4.7 kΩ ∥ 10 kΩ = 3.1973 kΩ（精确）", true}};
+    {1, L"E48+E24：4.7 kΩ ∥ 10 kΩ = 3.1973 kΩ（精确）", true},
+    {1, L"E96+E24：4.7 kΩ ∥ 10 kΩ = 3.1973 kΩ（精确）", true},
+    {1, L"E192+E24：4.7 kΩ ∥ 10 kΩ = 3.1973 kΩ（精确）", true}};
+// 4k7 is one part of every series as stocked.
+const std::vector<ExpectedItem> k4k7Combinations{
+    {1, L"E6：4.7 kΩ（精确）", true},      {1, L"E12：4.7 kΩ（精确）", true},
+    {1, L"E24：4.7 kΩ（精确）", true},     {1, L"E48+E24：4.7 kΩ（精确）", true},
+    {1, L"E96+E24：4.7 kΩ（精确）", true}, {1, L"E192+E24：4.7 kΩ（精确）", true}};
+const std::vector<ExpectedItem> kNoCombination{{1, L"请先填写正数阻值", false}};
 const std::vector<ExpectedItem> kNoVoltagePairs{{1, L"请先填写 VCC 和 VREF", false}};
 constexpr std::array<const wchar_t*, 6> kNoValues{L"E24", L"E96", L"E6", L"E12", L"E48", L"E192"};
 
@@ -1304,7 +1318,7 @@ void TestContextMenu(const std::wstring& exe) {
     Check(WaitFor([&] { return PopupMenus(app).empty(); }, 5000),
           L"Enter on E96 did not close the menu");
     app.Sync();
-    CheckFields(app, {L"4k7", L"10k", L"3160", L"", L"", L"", L""}, L"E96 chosen in Text3's menu");
+    CheckFields(app, {L"4k7", L"10k", L"3.16k", L"", L"", L"", L""}, L"E96 chosen in Text3's menu");
   } else {
     CloseMenu(app, popup);
   }
@@ -1324,7 +1338,7 @@ void TestContextMenu(const std::wstring& exe) {
       Check(WaitFor([&] { return PopupMenus(app).empty(); }, 5000),
             L"Enter on E6 did not close the menu");
       app.Sync();
-      CheckFields(app, {L"4k7", L"10k", L"3300", L"", L"", L"", L""},
+      CheckFields(app, {L"4k7", L"10k", L"3.3k", L"", L"", L"", L""},
                   L"E6 chosen in Text3's submenu");
     } else {
       CloseMenu(app, popup);
@@ -1343,9 +1357,12 @@ void TestContextMenu(const std::wstring& exe) {
     const EditState empty{false, false, true, true};
     std::vector<ExpectedItem> own = EditCommands(empty);
     own.push_back({0, L"", false});
+    const std::vector<ExpectedItem> with_pairs =
+        WithPairs(field == Field::Text5 ? WithStandardValues(empty, kNoValues, false) : own,
+                  L"标准阻值配对", kNoVoltagePairs);
     CheckMenu(reader.Read(MenuOf(popup)),
-              WithPairs(field == Field::Text5 ? WithStandardValues(empty, kNoValues, false) : own,
-                        L"标准阻值配对", kNoVoltagePairs),
+              field == Field::Text5 ? WithPairs(with_pairs, L"串并联组合", kNoCombination)
+                                    : with_pairs,
               name + L" empty");
     GetWindowRect(popup, &popup_rect);
     GetWindowRect(app.FieldControl(field), &field_rect);
@@ -1357,7 +1374,7 @@ void TestContextMenu(const std::wstring& exe) {
           L"the menu of " + name + L" left the focus on " + NameOf(app, FocusOf(app)));
     CloseMenu(app, popup);
   }
-  CheckFields(app, {L"4k7", L"10k", L"3300", L"", L"", L"", L""}, L"closed menus");
+  CheckFields(app, {L"4k7", L"10k", L"3.3k", L"", L"", L"", L""}, L"closed menus");
 
   // Select All and Copy put a field's text on the clipboard.
   if ((popup = OpenFieldMenu(app, Field::Text1)) != nullptr) ChooseByAccessKey(app, popup, L'a');
@@ -1365,7 +1382,8 @@ void TestContextMenu(const std::wstring& exe) {
         L"Select All did not select all of Text1");
   if ((popup = OpenFieldMenu(app, Field::Text1)) != nullptr) {
     CheckMenu(reader.Read(MenuOf(popup)),
-              WithCopyFigures(WithStandardValues({false, true, true, true}, k4k7Values)),
+              WithCopyFigures(WithPairs(WithStandardValues({false, true, true, true}, k4k7Values),
+                                        L"串并联组合", k4k7Combinations)),
               L"Text1 all selected");
     ChooseByAccessKey(app, popup, L'c');
   }
@@ -1382,9 +1400,11 @@ void TestContextMenu(const std::wstring& exe) {
   }
   // Undo takes the paste back, in the field and in the model.
   if ((popup = OpenFieldMenu(app, Field::Text2)) != nullptr) {
-    CheckMenu(reader.Read(MenuOf(popup)),
-              WithCopyFigures(WithStandardValues({true, false, true, false}, k4k7PairedValues)),
-              L"Text2 after the paste");
+    CheckMenu(
+        reader.Read(MenuOf(popup)),
+        WithCopyFigures(WithPairs(WithStandardValues({true, false, true, false}, k4k7PairedValues),
+                                  L"串并联组合", k4k7Combinations)),
+        L"Text2 after the paste");
     ChooseByAccessKey(app, popup, L'u');
   }
   CheckFields(app, {L"4k7", L"", L"2350", L"", L"", L"", L""}, L"Undo in Text2");
@@ -2177,15 +2197,17 @@ void TestDesignAssistant(const std::wstring& exe) {
   HWND popup = nullptr;
   if (const HWND submenu = OpenPairSubmenu(app, Field::Text7, popup)) {
     CheckMenu(reader.Read(MenuOf(submenu)),
-              {{0, L"E6：R1 10 kΩ，R2 3.3 kΩ（VREF −9.8% 或 VCC +11%）", true},
+              {{0, L"按 R2 ≈ 10 kΩ 选配", false},
+               {0, L"E6：R1 10 kΩ，R2 3.3 kΩ（VREF −9.8% 或 VCC +11%）", true},
                {0, L"E12：R1 18 kΩ，R2 6.8 kΩ（VREF −0.29% 或 VCC +0.29%）", true},
                {0, L"E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027% 或 VCC +0.027%）", true},
-               {0, L"E48：R1 30.1 kΩ，R2 11.5 kΩ（VREF +0.52% 或 VCC −0.52%）", true},
-               {0, L"E96：R1 13.7 kΩ，R2 5.23 kΩ（VREF +0.47% 或 VCC −0.46%）", true},
-               {0, L"E192：R1 34.8 kΩ，R2 13.2 kΩ（精确）", true}},
+               {0, L"E48+E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027% 或 VCC +0.027%）", true},
+               {0, L"E96+E24：R1 24 kΩ，R2 9.1 kΩ（VREF −0.027% 或 VCC +0.027%）", true},
+               {0, L"E192+E24：R1 34.8 kΩ，R2 13.2 kΩ（精确）", true}},
               L"VREF's 标准阻值配对");
-    ChooseInSubmenu(app, submenu, 2);
-    CheckFields(app, {L"", L"", L"", L"24000", L"9100", L"12", L"3.3"}, L"E24 pair chosen");
+    // Down from the greyed anchor line, over E6 and E12.
+    ChooseInSubmenu(app, submenu, 3);
+    CheckFields(app, {L"", L"", L"", L"24k", L"9.1k", L"12", L"3.3"}, L"E24 pair chosen");
   }
 
   // Without VCC the submenu only says why, and nothing can be chosen.
@@ -2200,13 +2222,13 @@ void TestDesignAssistant(const std::wstring& exe) {
           L"Escape did not close the submenu");
     CloseMenu(app, popup);
   }
-  CheckFields(app, {L"", L"", L"", L"24000", L"9100", L"", L"3.3"}, L"no pair without VCC");
+  CheckFields(app, {L"", L"", L"", L"24k", L"9.1k", L"", L"3.3"}, L"no pair without VCC");
 
   // 结果's 并联组合: E96 writes R1A and R1B, and only them.
   SetText(app.FieldControl(Field::Text3), L"3k2");
   if (const HWND submenu = OpenPairSubmenu(app, Field::Text3, popup)) {
     ChooseInSubmenu(app, submenu, 4);
-    CheckFields(app, {L"3320", L"88700", L"3k2", L"24000", L"9100", L"", L"3.3"},
+    CheckFields(app, {L"3.32k", L"88.7k", L"3k2", L"24k", L"9.1k", L"", L"3.3"},
                 L"E96 parallel pair chosen");
   }
 
@@ -2217,7 +2239,7 @@ void TestDesignAssistant(const std::wstring& exe) {
     Check(items.size() == 6 && items[2].caption == L"E24：27 kΩ ∥ 1.1 MΩ = 26.353 kΩ（−0.04%）",
           L"R1A's 串并联组合:" + MenuText(items));
     ChooseInSubmenu(app, submenu, 2);
-    CheckFields(app, {L"26353.1499556344", L"88700", L"3k2", L"24000", L"9100", L"", L"3.3"},
+    CheckFields(app, {L"26353.1499556344", L"88.7k", L"3k2", L"24k", L"9.1k", L"", L"3.3"},
                 L"E24 combination chosen");
   }
   Check(TopLevelWindows(app.pid(), L"#32770").empty(), L"a message box is open");
