@@ -292,7 +292,7 @@ TEST(FieldToolTip, FiguresNeedOnlyTheOtherThree) {
 // Edges of the figures' numbers: a negative rail's current with the
 // minus sign; a current rounded once from its double (1 ÷ 2560 A lies just
 // above 0.390625 mA, which scaling to mA first would make a tie rounded
-// down); a span whose ends carry different prefixes.
+// down); a span whose ends carry different prefixes; the packages.
 TEST(FieldFigures, NumbersAtTheirEdges) {
   const struct {
     const char* name;
@@ -302,6 +302,11 @@ TEST(FieldFigures, NumbersAtTheirEdges) {
       {"NegativeRail", Fields(u"", u"", u"", u"24k", u"9.1k", u"-12", u""),
        u"分压电流 −0.36254 mA"},
       {"RoundedOnce", Fields(u"", u"", u"", u"160", u"2.4k", u"1", u""), u"分压电流 0.39063 mA"},
+      // A package by power at half load, and none past 2512's ratings.
+      {"LargerPackage", Fields(u"", u"", u"", u"100", u"100", u"12", u""),
+       u"R1 6 V，360 mW（可用 2010）"},
+      {"NoPackage", Fields(u"", u"", u"", u"1k", u"1k", u"1000", u""),
+       u"R1 500 V，250 W（超出 2512 的额定值）"},
       {"SpanAcrossPrefixes", Fields(u"", u"", u"", u"1k", u"1k", u"2", u""),
        u"±1% 电阻：990 mV～1.01 V"},
   };
