@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/model/main_window.h"
+#include "app/text/combination_text.h"
 #include "app/text/design_text.h"
 #include "app/text/field_tooltip.h"
 #include "app/text/standard_value_text.h"
@@ -229,14 +230,18 @@ void BM_WriteStandardValue(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteStandardValue);
 
-// Everything a divider field's context menu and tooltip show, as they are
-// built when opened: R1's standard values with their consequences, the
-// pair submenu of all six series and VREF's tooltip figures.
+// Everything R1's context menu and tooltip show, as they are built when
+// opened, texts included: its standard values with their consequences,
+// the pair submenu of all six series, the 串并联组合 submenu, its tooltip
+// (the figures 复制数据 copies), and VREF's tooltip with the divider's
+// figures and packages.
 void BM_DividerMenuData(benchmark::State& state) {
   const FieldTexts texts{u"", u"", u"", u"26363.6363636364", u"10k", u"12", u"3.3"};
   for (auto _ : state) {
     benchmark::DoNotOptimize(text::StandardValueMenuFor(Field::R1, texts));
     benchmark::DoNotOptimize(text::PairMenuFor(Field::R1, texts));
+    benchmark::DoNotOptimize(text::CombinationMenuFor(Field::R1, texts));
+    benchmark::DoNotOptimize(text::FieldToolTip(Field::R1, texts));
     benchmark::DoNotOptimize(text::FieldToolTip(Field::Vref, texts));
   }
 }
