@@ -104,6 +104,8 @@ Form1::Form1(Platform& platform, QWidget* parent)
         DescribeField(field, *edit);
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+          // The model's own write (ShowFieldText) is not an edit of the user's.
+          if (showing_model_text_) return;
           Run([&] { model_.EditFieldText(field, text.toStdU16String()); });
         });
         control = edit;
@@ -245,7 +247,24 @@ void Form1::KeepOnScreen(const QMargins& frame) {
 
 void Form1::ShowFieldText(Field field, const std::u16string& text) {
   QLineEdit* edit = fields_[FieldIndex(field)];
-  edit->setText(ToQString(text));
+  const QString shown = ToQString(text);
+  if (!loaded_) {
+    // The load handler's texts are the fields' first: nothing to undo.
+    edit->setText(shown);
+  } else if (shown != edit->text()) {
+    // Written as if pasted over the whole text: one step that 撤消 and
+    // Ctrl+Z take back, as a typed edit. The insert emits textEdited,
+    // which the model, whose write this is, is not told of. A write that
+    // changes nothing is no step.
+    showing_model_text_ = true;
+    // Into an empty field the insert would join the removal before it (a
+    // cut, 清空) as one step, and undo would give back the removed text:
+    // such a field starts its history again, its write the one step.
+    if (edit->text().isEmpty()) edit->setText(QString());
+    edit->selectAll();
+    edit->insert(shown);
+    showing_model_text_ = false;
+  }
   // A written result is read from its first digit, as in a Windows edit
   // control, rather than scrolled to its end.
   edit->setCursorPosition(0);
@@ -280,8 +299,8 @@ void Form1::showEvent(QShowEvent* event) {
   }
   // The load handler runs once, before the window first appears.
   if (!loaded_) {
-    loaded_ = true;
     Run([this] { model_.Load(); });
+    loaded_ = true;
   }
 }
 

@@ -1164,6 +1164,71 @@ class Form1Test : public QObject {
     menu->close();
   }
 
+  // Chooses the enabled entry `text` of a field's context menu with the
+  // mouse; false when the menu has no such entry or it is greyed.
+  static bool ChooseFromContextMenu(QLineEdit* edit, const QString& text) {
+    QMenu* menu = OpenContextMenu(edit);
+    if (menu == nullptr) return false;
+    QAction* entry = MenuEntry(*menu, text);
+    if (entry == nullptr || !entry->isEnabled()) return false;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    return QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000);
+  }
+
+  // Every write of the program is one undo step of its field, as a typed
+  // edit is: Ctrl+Z or 撤消 gives back the text it replaced, redo the
+  // written one, and the model holds what the field shows throughout
+  // (Texts checks it), so an undo reaches the model as an edit does.
+  void undoAfterTheProgramWrites() {
+    const QtChinese chinese;
+    QVERIFY(chinese.loaded());
+    Show();
+    // The load handler's empty texts are the fields' first.
+    for (Field f : kAllFields) QVERIFY(!F(f)->isUndoAvailable());
+    TypeAll({"", "", "", "100k", "10k", "12", "3.3"});
+
+    // A pair replaces the typed R1 and R2, each one step.
+    QMenu* pairs = OpenPairSubmenu(F(Field::R1), QStringLiteral("标准阻值配对"));
+    QVERIFY(pairs);
+    QAction* e24 = nullptr;
+    for (QAction* action : pairs->actions()) {
+      if (PlainText(*action).startsWith(QStringLiteral("E24："))) e24 = action;
+    }
+    QVERIFY(e24);
+    QTest::mouseClick(pairs, Qt::LeftButton, {}, pairs->actionGeometry(e24).center());
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    const QStringList paired = Texts();
+    QVERIFY(paired[3] != "100k" && paired[4] != "10k");
+    QCOMPARE(paired.mid(5), (QStringList{"12", "3.3"}));
+    QTest::keyClick(F(Field::R2), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Texts(), (QStringList{"", "", "", paired[3], "10k", "12", "3.3"}));
+    QTest::keyClick(F(Field::R1), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Texts(), (QStringList{"", "", "", "100k", "10k", "12", "3.3"}));
+    QTest::keySequence(F(Field::R2), QKeySequence::Redo);
+    QCOMPARE(Texts(), (QStringList{"", "", "", "100k", paired[4], "12", "3.3"}));
+    QTest::keyClick(F(Field::R2), Qt::Key_Z, Qt::ControlModifier);
+
+    // The calculation reads what the undo gave back, and is undone too.
+    F(Field::R1)->selectAll();
+    QTest::keyClick(F(Field::R1), Qt::Key_Delete);
+    QTest::mouseClick(B(Command::Command2), Qt::LeftButton);
+    QCOMPARE(Texts(), (QStringList{"", "", "", "26363.6363636364", "10k", "12", "3.3"}));
+    // A written value leaves the caret at its start, as before.
+    QCOMPARE(F(Field::R1)->cursorPosition(), 0);
+    QTest::keyClick(F(Field::R1), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Texts(), (QStringList{"", "", "", "", "10k", "12", "3.3"}));
+    QTest::keySequence(F(Field::R1), QKeySequence::Redo);
+    QCOMPARE(Texts(), (QStringList{"", "", "", "26363.6363636364", "10k", "12", "3.3"}));
+
+    // 清空 is one step of each field it empties, and none of a field that
+    // was empty already.
+    QTest::mouseClick(B(Command::Command3), Qt::LeftButton);
+    QCOMPARE(Texts(), QStringList(kFieldCount, QString()));
+    QVERIFY(!F(Field::R1A)->isUndoAvailable());
+    QVERIFY(ChooseFromContextMenu(F(Field::Vcc), QStringLiteral("撤消")));
+    QCOMPARE(Texts(), (QStringList{"", "", "", "", "", "12", ""}));
+  }
+
   // Without VCC the submenu says why, greyed out, and nothing can change.
   void dividerPairNeedsTheVoltages() {
     const QtChinese chinese;
