@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStringList>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
@@ -48,6 +50,33 @@ QRect PixelRect(const TwipsRect& rect) {
 
 // Where the layout puts the client area's top-left corner.
 QPoint LayoutPlace() { return {Px(kFormLeftTwips), Px(kFormTopTwips)}; }
+
+// A tooltip as Qt is to show it, its text no wider than
+// kToolTipWidthTwips, as the Windows tooltips break theirs. Qt breaks a
+// plain tooltip only at the screen's edge, so each line is broken here
+// where it would pass that width in the tooltip's font. Rich text keeps
+// those lines as they are (white-space: pre) and, escaped, shows every
+// character as written ("+<0.0001%").
+QString ToolTipText(const QString& tip) {
+  const QFont font = QToolTip::font();
+  const int width = Px(kToolTipWidthTwips);
+  QString html;
+  for (const QString& line : tip.split(u'\n')) {
+    QStringList parts;
+    QTextLayout layout(line, font);
+    layout.beginLayout();
+    for (QTextLine part = layout.createLine(); part.isValid(); part = layout.createLine()) {
+      part.setLineWidth(width);
+      parts << line.mid(part.textStart(), part.textLength()).toHtmlEscaped();
+    }
+    layout.endLayout();
+    // A line of the tip is a block, the places it is broken at are line
+    // breaks within it.
+    html += QStringLiteral("<div style='white-space:pre'>") + parts.join(QStringLiteral("<br>")) +
+            QStringLiteral("</div>");
+  }
+  return html;
+}
 
 // How often, and for how long, a shown window watches its frame: openbox
 // had set the frame's extents 50 ms after the window appeared, so 2 s
@@ -230,7 +259,7 @@ void Form1::ShowFieldToolTip(Field field, QHelpEvent& event) {
     event.ignore();
     return;
   }
-  QToolTip::showText(event.globalPos(), ToQString(tip), fieldEdit(field));
+  QToolTip::showText(event.globalPos(), ToolTipText(ToQString(tip)), fieldEdit(field));
 }
 
 void Form1::KeepOnScreen(const QMargins& frame) {

@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
 #include <QTranslator>
@@ -40,6 +41,7 @@
 #include "app/qt/qt_translation.h"
 #include "app/qt/resources.h"
 #include "app/text/failure_message.h"
+#include "app/text/field_tooltip.h"
 #include "app/text/ui_text.h"
 #include "app/version.h"
 #include "tests/end_to_end_cases.h"
@@ -203,8 +205,9 @@ QMenu* OpenContextMenu(QLineEdit* edit) {
   return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
-// The tooltip a field shows when the pointer rests in its middle, or
-// nothing when it shows none.
+// The tooltip a field shows when the pointer rests in its middle, as its
+// reader reads it: its lines, each whole where the tooltip broke it to fit
+// its width; nothing when it shows none.
 QString ToolTipOf(QLineEdit* edit) {
   QToolTip::hideText();
   if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
@@ -212,7 +215,24 @@ QString ToolTipOf(QLineEdit* edit) {
   const QPoint middle = edit->rect().center();
   QHelpEvent event(QEvent::ToolTip, middle, edit->mapToGlobal(middle));
   QApplication::sendEvent(edit, &event);
-  return QToolTip::isVisible() ? QToolTip::text() : QString();
+  if (!QToolTip::isVisible()) return {};
+  // A line of the tip is a block of the rich text; where it was broken,
+  // a line separator.
+  QTextDocument shown;
+  shown.setHtml(QToolTip::text());
+  QString text = shown.toRawText();
+  text.remove(QChar::LineSeparator);
+  text.replace(QChar::ParagraphSeparator, u'\n');
+  return text;
+}
+
+// The label that shows the tooltip, while one is shown.
+const QLabel* ShownToolTip() {
+  for (const QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->inherits("QTipLabel") && widget->isVisible())
+      return qobject_cast<const QLabel*>(widget);
+  }
+  return nullptr;
 }
 
 // The tooltip of `field` with `figures` between its description and its
@@ -1227,6 +1247,33 @@ class Form1Test : public QObject {
     QVERIFY(!F(Field::R1A)->isUndoAvailable());
     QVERIFY(ChooseFromContextMenu(F(Field::Vcc), QStringLiteral("撤消")));
     QCOMPARE(Texts(), (QStringList{"", "", "", "", "", "12", ""}));
+  }
+
+  // A long line of a tooltip is broken where its text would pass 4500
+  // twips, 300 pixels at the layout's 96 DPI, as the Windows tooltips
+  // break theirs, and the tooltip reads as the text it was given: every
+  // character shown as written, "<" too, nothing left out.
+  void toolTipBreaksLongLinesAtItsWidth() {
+    Show();
+    TypeAll({"1.0000001k", "", "", "24k", "9.1k", "12", ""});
+    const FieldTexts texts = form_->model().AllFieldTexts();
+    for (const Field field : {Field::Vref, Field::R1A}) {
+      QCOMPARE(ToolTipOf(F(field)), ToQString(text::FieldToolTip(field, texts)));
+    }
+    // 1.0000001k is within 0.0001% of 1 kΩ.
+    QVERIFY(ToolTipOf(F(Field::R1A)).contains(QStringLiteral("<0.0001%")));
+
+    QVERIFY(!ToolTipOf(F(Field::Vref)).isEmpty());
+    QVERIFY(QToolTip::text().contains(QStringLiteral("<br>")));
+    const QLabel* tip = ShownToolTip();
+    QVERIFY(tip);
+    // The label's text, within its frame and margins.
+    const int text_width = tip->contentsRect().width() - 2 * tip->margin();
+    const QString widths =
+        QStringLiteral("text %1 px, tooltip %2 px").arg(text_width).arg(tip->width());
+    QVERIFY2(text_width <= 300, qPrintable(widths));
+    // Broken at the width, not well before it.
+    QVERIFY2(text_width > 250, qPrintable(widths));
   }
 
   // Without VCC the submenu says why, greyed out, and nothing can change.
