@@ -184,6 +184,7 @@ bool Form1::OnCreate() {
   // The controls start with the model's initial texts; the load handler
   // empties them before the window is first shown.
   model_.Load();
+  loaded_ = true;
   return true;
 }
 
@@ -318,10 +319,26 @@ void Form1::ShowWarning(const std::u16string& message) const noexcept {
 }
 
 void Form1::ShowFieldText(Field field, const std::u16string& text) {
-  // SetWindowTextW raises EN_CHANGE before it returns; the model's own
-  // write is not reported back to it as an edit.
+  const HWND edit = FieldControl(field);
+  // Both ways raise EN_CHANGE before they return; the model's own write
+  // is not reported back to it as an edit.
   showing_model_text_ = true;
-  SetWindowTextW(FieldControl(field), AsWide(text));
+  if (!loaded_) {
+    // The load handler's texts are the fields' first: nothing to undo.
+    SetWindowTextW(edit, AsWide(text));
+  } else if (text != WindowText(edit)) {
+    // Written as if pasted over the whole text, undo allowed: the edit
+    // control's one level of undo (Ctrl+Z, 撤消) gives back what the field
+    // held. Its undo buffer is emptied first, or the control could join
+    // the write to an earlier deletion and give that text back instead.
+    // A write that changes nothing keeps the undo the field had.
+    SendMessageW(edit, EM_EMPTYUNDOBUFFER, 0, 0);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(AsWide(text)));
+    // Read from its first character, as SetWindowTextW leaves it.
+    SendMessageW(edit, EM_SETSEL, 0, 0);
+    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
+  }
   showing_model_text_ = false;
 }
 

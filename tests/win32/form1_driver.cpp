@@ -8,6 +8,7 @@
 //   form1_driver accessibility RESCALC_EXE
 //   form1_driver context-menu RESCALC_EXE     (needs menu_reader.dll beside the driver)
 //   form1_driver focus       RESCALC_EXE
+//   form1_driver undo        RESCALC_EXE      (needs menu_reader.dll beside the driver)
 //   form1_driver calculations RESCALC_EXE
 //   form1_driver calculator  RESCALC_EXE FAKE_CALC_EXE
 //   form1_driver about-exit  RESCALC_EXE
@@ -1258,8 +1259,8 @@ void TestContextMenu(const std::wstring& exe) {
   SetClipboardText(L"clipboard");
 
   // The menu of a computed result: the edit commands, then the standard
-  // values of 4k7 ∥ 10k. The field takes the focus; nothing is selected
-  // and nothing can be undone in a text the program wrote.
+  // values of 4k7 ∥ 10k. The field takes the focus; nothing is selected,
+  // and the program's write can be undone.
   app.SetFields({L"4k7", L"10k", L"", L"", L"", L"", L""});
   if (!app.Click(Command::Command1)) return;
   CheckFields(app, {L"4k7", L"10k", L"3197.27891156463", L"", L"", L"", L""}, L"4k7 ∥ 10k");
@@ -1270,7 +1271,7 @@ void TestContextMenu(const std::wstring& exe) {
   const std::vector<MenuItem> result_menu = reader.Read(MenuOf(popup));
   CheckMenu(
       result_menu,
-      WithCopyFigures(WithPairs(WithStandardValues({false, false, true, false}, kResultValues),
+      WithCopyFigures(WithPairs(WithStandardValues({true, false, true, false}, kResultValues),
                                 L"并联组合", kResultPairs)),
       L"Text3 holding 3197.27891156463");
   // A right click opens the menu at the mouse.
@@ -2223,6 +2224,87 @@ void TestDesignAssistant(const std::wstring& exe) {
   Check(TopLevelWindows(app.pid(), L"#32770").empty(), L"a message box is open");
 }
 
+// ---- undo after the program writes ------------------------------------------
+
+// Ctrl+Z in a field, as the edit control gets it from the keyboard: the
+// WM_CHAR of Ctrl+Z.
+void PressCtrlZ(HWND edit) {
+  DWORD_PTR result = 0;
+  Check(SendMessageTimeoutW(edit, WM_CHAR, 0x1A, 1, SMTO_ABORTIFHUNG, 5000, &result) != 0,
+        L"Ctrl+Z timed out");
+}
+
+// Selects all of a field's text and deletes it through its menu, as the
+// user would.
+void DeleteWithMenu(const App& app, Field field) {
+  if (HWND popup = OpenFieldMenu(app, field)) ChooseByAccessKey(app, popup, L'a');
+  if (HWND popup = OpenFieldMenu(app, field)) ChooseByAccessKey(app, popup, L'd');
+}
+
+// Each write of the program is the one undo step the edit control keeps,
+// as a typed edit is: Ctrl+Z or 撤消 gives back the text it replaced, and
+// the model has what the field shows (the next calculation reads it).
+void TestUndo(const std::wstring& exe) {
+  App app(exe);
+  if (!app.ok()) return;
+  const MenuReader reader(app.process());
+  const HWND r1 = app.FieldControl(Field::R1);
+  const HWND r2 = app.FieldControl(Field::R2);
+  // The load handler's empty texts are the fields' first.
+  for (const Field field : rescalc::kAllFields) {
+    Check(SendMessageW(app.FieldControl(field), EM_CANUNDO, 0, 0) == 0,
+          W(rescalc::ControlFor(field).name) + L" can undo after the start");
+  }
+  Type(app, {u"", u"", u"", u"100k", u"10k", u"12", u"3.3"});
+
+  // The E24 pair from R1's menu replaces the typed R1 and R2.
+  HWND popup = nullptr;
+  if (const HWND submenu = OpenPairSubmenu(app, Field::R1, popup)) {
+    int downs = -1;
+    int item = 0;
+    for (const MenuItem& entry : reader.Read(MenuOf(submenu))) {
+      if (entry.separator) continue;
+      if (entry.caption.rfind(L"E24：", 0) == 0) downs = item;
+      ++item;
+    }
+    if (!Check(downs >= 0, L"R1's pair submenu has no E24 entry")) {
+      CloseMenu(app, popup);
+      return;
+    }
+    ChooseInSubmenu(app, submenu, downs);
+  }
+  const Texts paired = app.Fields();
+  if (!Check(paired[3] != L"100k" && paired[4] != L"10k" && paired[5] == L"12" &&
+                 paired[6] == L"3.3",
+             L"the pair did not replace R1 and R2 alone: R1 " + Quote(paired[3]) + L", R2 " +
+                 Quote(paired[4]))) {
+    return;
+  }
+  PressCtrlZ(r2);
+  CheckFields(app, {L"", L"", L"", paired[3], L"10k", L"12", L"3.3"}, L"Ctrl+Z in R2");
+  PressCtrlZ(r1);
+  CheckFields(app, {L"", L"", L"", L"100k", L"10k", L"12", L"3.3"}, L"Ctrl+Z in R1");
+
+  // R2 solved from the R1 that the undo gave back, and the result undone
+  // after the user's own deletion before it.
+  DeleteWithMenu(app, Field::R2);
+  const Texts solved{L"", L"", L"", L"100k", L"37931.0344827586", L"12", L"3.3"};
+  if (app.Click(Command::Command2)) CheckFields(app, solved, L"R2 from R1 100k");
+  Check(Selection(r2) == std::pair<DWORD, DWORD>{0, 0},
+        L"the written R2 is not read from its start");
+  PressCtrlZ(r2);
+  CheckFields(app, {L"", L"", L"", L"100k", L"", L"12", L"3.3"}, L"Ctrl+Z after 计算");
+  if (app.Click(Command::Command2)) CheckFields(app, solved, L"R2 from R1 100k again");
+
+  // 清空 is a step of each field it empties; R1A, empty before, has none.
+  if (app.Click(Command::Command3)) CheckFields(app, {}, L"清空");
+  Check(SendMessageW(app.FieldControl(Field::R1A), EM_CANUNDO, 0, 0) == 0,
+        L"R1A, empty before 清空, can undo");
+  if ((popup = OpenFieldMenu(app, Field::Vcc)) != nullptr) ChooseByAccessKey(app, popup, L'u');
+  CheckFields(app, {L"", L"", L"", L"", L"", L"12", L""}, L"撤消 in VCC after 清空");
+  Check(TopLevelWindows(app.pid(), L"#32770").empty(), L"a message box is open");
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -2245,6 +2327,8 @@ int wmain(int argc, wchar_t** argv) {
     TestContextMenu(arg(2));
   } else if (test == L"design-assistant" && argc == 3) {
     TestDesignAssistant(arg(2));
+  } else if (test == L"undo" && argc == 3) {
+    TestUndo(arg(2));
   } else if (test == L"calculations" && argc == 3) {
     TestCalculations(arg(2));
   } else if (test == L"calculator" && argc == 4) {
@@ -2256,8 +2340,8 @@ int wmain(int argc, wchar_t** argv) {
   } else {
     Print(
         L"usage: form1_driver "
-        L"layout|layout-dpi|first-frame|accessibility|context-menu|focus|calculations|calculator|"
-        L"about-exit|resources EXE [FILES]");
+        L"layout|layout-dpi|first-frame|accessibility|context-menu|design-assistant|focus|undo|"
+        L"calculations|calculator|about-exit|resources EXE [FILES]");
     return 2;
   }
   Print(failures == 0 ? L"passed: " + test : std::to_wstring(failures) + L" failed: " + test);
