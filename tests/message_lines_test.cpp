@@ -33,6 +33,7 @@ TEST(MessageLines, BrokenWhereAReaderExpects) {
       {"not after an opening mark", u"甲乙丙丁（戊）己", 10, u"甲乙丙丁|（戊）己"},
       {"quotes kept with their text", u"甲乙丙丁“戊”己", 10, u"甲乙丙丁|“戊”己"},
       {"after a space, which stays", u"数值 2.5e-3 可以", 10, u"数值 |2.5e-3 |可以"},
+      {"the space at a line's end not measured", u"甲乙 丙丁", 4, u"甲乙 |丙丁"},
       {"letters and digits kept whole", u"甲R1A乙丙", 4, u"甲|R1A|乙丙"},
       {"a number kept with its unit", u"甲乙 10 kΩ", 8, u"甲乙 |10 kΩ"},
       {"a run wider than a line alone", u"甲abcdefghijkl乙丙", 6, u"甲|abcdefghijkl|乙丙"},
