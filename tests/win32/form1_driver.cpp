@@ -37,6 +37,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -257,8 +258,12 @@ class App {
   }
 
   // Clicks a button whose handler must open the warning box; returns the
-  // box's text (and closes the box), or nothing if no box came.
-  std::optional<std::wstring> ClickForWarning(Command command) const {
+  // box's text as the program words it, without the line breaks (CR LF)
+  // it adds to fit the box, and closes the box; nothing if no box came.
+  // `shown` gets the text as the box shows it, `text_height` the height of
+  // the box's text.
+  std::optional<std::wstring> ClickForWarning(Command command, std::wstring* shown = nullptr,
+                                              int* text_height = nullptr) const {
     PostMessageW(Button(command), BM_CLICK, 0, 0);
     HWND box = nullptr;
     WaitFor([&] {
@@ -271,7 +276,11 @@ class App {
       return std::nullopt;
     }
     Check(GetWindow(box, GW_OWNER) == form_, L"the warning box is not owned by Form1");
-    std::wstring text = Text(GetDlgItem(box, 0xFFFF));  // the message box's text control
+    const HWND text_control = GetDlgItem(box, 0xFFFF);  // the message box's text control
+    std::wstring text = Text(text_control);
+    RECT text_rect{};
+    GetClientRect(text_control, &text_rect);
+    if (text_height != nullptr) *text_height = text_rect.bottom;
     if (text.empty()) {
       // Fall back to the longest static text in the box.
       for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
@@ -285,6 +294,8 @@ class App {
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     Check(WaitFor([&] { return !IsWindow(box); }), L"the warning box did not close");
     Sync();
+    if (shown != nullptr) *shown = text;
+    for (std::size_t at; (at = text.find(L"\r\n")) != std::wstring::npos;) text.erase(at, 2);
     return text;
   }
 
@@ -1514,6 +1525,54 @@ struct FaultCase {
   std::wstring message;
 };
 
+// A warning box's text as shown, `text_height` pixels high: each line,
+// in the message font, no wider than kMessageWidthTwips; as many lines
+// shown as the text has (the box broke none itself); and no paragraph of
+// several lines ends with a line of one character ("值。").
+void CheckWarningLines(const std::wstring& shown, int text_height, const std::wstring& what) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+  const HDC dc = CreateCompatibleDC(nullptr);
+  const HGDIOBJ previous = SelectObject(dc, font);
+  TEXTMETRICW font_metrics{};
+  GetTextMetricsW(dc, &font_metrics);
+  const int max_width = TwipsToPixels(rescalc::kMessageWidthTwips, GetDeviceCaps(dc, LOGPIXELSX));
+  int lines = 0;
+  bool paragraph_broken = false;
+  for (std::size_t begin = 0; begin <= shown.size();) {
+    std::size_t end = std::min(shown.find(L'\n', begin), shown.size());
+    const bool added = end > begin && shown[end - 1] == L'\r';  // CR LF: a break of the program's
+    std::wstring line = shown.substr(begin, end - begin - (added ? 1 : 0));
+    ++lines;
+    while (!line.empty() && line.back() == L' ') line.pop_back();
+    SIZE size{};
+    GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
+    Check(size.cx <= max_width, what + L": the line " + Quote(line) + L" is " +
+                                    std::to_wstring(size.cx) + L" px wide, more than " +
+                                    std::to_wstring(max_width));
+    if (!added && paragraph_broken) {
+      int characters = 0;
+      for (const wchar_t c : line) {
+        if (std::wstring_view(L"，。、；：！？）”’").find(c) == std::wstring_view::npos &&
+            !(c >= 0xDC00 && c <= 0xDFFF))
+          ++characters;
+      }
+      Check(characters > 1, what + L": a paragraph ends with the line " + Quote(line));
+    }
+    paragraph_broken = added;
+    begin = end + 1;
+  }
+  Check(text_height == lines * font_metrics.tmHeight,
+        what + L": the box shows " + std::to_wstring(text_height) + L" px of text, " +
+            std::to_wstring(lines) + L" lines of " + std::to_wstring(font_metrics.tmHeight) +
+            L" px: " + Quote(shown));
+  SelectObject(dc, previous);
+  DeleteDC(dc);
+  DeleteObject(font);
+}
+
 void TestCalculations(const std::wstring& exe) {
   App app(exe);
   if (!app.ok()) return;
@@ -1741,6 +1800,19 @@ void TestCalculations(const std::wstring& exe) {
                                           L", expected " + Quote(W(c.message)));
     }
     CheckFields(app, typed, what + L" changed a field");
+  }
+
+  // A refused text of Chinese characters, quoted at every length up to
+  // where it is cut: the box shows the lines as the program broke them,
+  // none ending a paragraph with a single character, which a break
+  // anywhere would leave at some length.
+  for (std::wstring typed = L"1五"; typed.size() <= 21; typed += L'五') {
+    app.SetFields({typed, L"3", L"", L"", L"", L"", L""});
+    std::wstring shown;
+    int text_height = 0;
+    if (app.ClickForWarning(Command::Command1, &shown, &text_height)) {
+      CheckWarningLines(shown, text_height, L"the warning for R1A " + Quote(typed));
+    }
   }
 
   // The program keeps running and calculating.
