@@ -1280,11 +1280,10 @@ void TestContextMenu(const std::wstring& exe) {
   Check(FocusOf(app) == text3,
         L"with its menu open the focus is on " + NameOf(app, FocusOf(app)) + L", not Text3");
   const std::vector<MenuItem> result_menu = reader.Read(MenuOf(popup));
-  CheckMenu(
-      result_menu,
-      WithCopyFigures(WithPairs(WithStandardValues({true, false, true, false}, kResultValues),
-                                L"并联组合", kResultPairs)),
-      L"Text3 holding 3197.27891156463");
+  CheckMenu(result_menu,
+            WithCopyFigures(WithPairs(WithStandardValues({true, false, true, false}, kResultValues),
+                                      L"并联组合", kResultPairs)),
+            L"Text3 holding 3197.27891156463");
   // A right click opens the menu at the mouse.
   RECT popup_rect{};
   RECT field_rect{};
@@ -2329,9 +2328,31 @@ void TestUndo(const std::wstring& exe) {
   }
   Type(app, {u"", u"", u"", u"100k", u"10k", u"12", u"3.3"});
 
-  // The E24 pair from R1's menu replaces the typed R1 and R2.
-  HWND popup = nullptr;
-  if (const HWND submenu = OpenPairSubmenu(app, Field::R1, popup)) {
+  // The E24 pair from R1's menu replaces the typed R1 and R2: Home, Down
+  // to 标准阻值配对, Right opens it.
+  HWND popup = OpenFieldMenu(app, Field::R1);
+  if (popup == nullptr) return;
+  int pairs_at = -1;
+  int at = 0;
+  for (const MenuItem& entry : reader.Read(MenuOf(popup))) {
+    if (entry.separator || entry.depth != 0) continue;
+    if (entry.caption == L"标准阻值配对") pairs_at = at;
+    ++at;
+  }
+  if (!Check(pairs_at >= 0, L"R1's menu has no 标准阻值配对")) {
+    CloseMenu(app, popup);
+    return;
+  }
+  MenuKeys(popup, {VK_HOME});
+  for (int i = 0; i < pairs_at; ++i) MenuKeys(popup, {VK_DOWN});
+  MenuKeys(popup, {VK_RIGHT});
+  std::vector<HWND> popups;
+  WaitFor([&] { return (popups = PopupMenus(app)).size() == 2; }, 5000);
+  if (!Check(popups.size() == 2, L"Right on 标准阻值配对 opened no submenu")) {
+    CloseMenu(app, popup);
+    return;
+  }
+  if (const HWND submenu = popups.front() == popup ? popups.back() : popups.front()) {
     int downs = -1;
     int item = 0;
     for (const MenuItem& entry : reader.Read(MenuOf(submenu))) {
