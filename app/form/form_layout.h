@@ -40,6 +40,13 @@ inline constexpr int kClientHeightTwips = 5730;
 // Where the layout puts the client area's top-left corner on the screen.
 inline constexpr int kFormLeftTwips = 6420;
 inline constexpr int kFormTopTwips = 5460;
+// The widest line of a field's tooltip, on both front-ends: a longer one
+// is broken to fit.
+inline constexpr int kToolTipWidthTwips = 4500;
+// The widest line of a warning box's text on Windows, narrower than the
+// box's own limit (264 px at 96 DPI under Wine), so that the box breaks
+// no line itself: its lines end where the program breaks them.
+inline constexpr int kMessageWidthTwips = 3600;
 // The background picture keeps its pixel size at any resolution.
 inline constexpr int kPictureWidthPx = 512;
 inline constexpr int kPictureHeightPx = 384;

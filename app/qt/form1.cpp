@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStringList>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
@@ -48,6 +50,33 @@ QRect PixelRect(const TwipsRect& rect) {
 
 // Where the layout puts the client area's top-left corner.
 QPoint LayoutPlace() { return {Px(kFormLeftTwips), Px(kFormTopTwips)}; }
+
+// A tooltip as Qt is to show it, its text no wider than
+// kToolTipWidthTwips, as the Windows tooltips break theirs. Qt breaks a
+// plain tooltip only at the screen's edge, so each line is broken here
+// where it would pass that width in the tooltip's font. Rich text keeps
+// those lines as they are (white-space: pre) and, escaped, shows every
+// character as written ("+<0.0001%").
+QString ToolTipText(const QString& tip) {
+  const QFont font = QToolTip::font();
+  const int width = Px(kToolTipWidthTwips);
+  QString html;
+  for (const QString& line : tip.split(u'\n')) {
+    QStringList parts;
+    QTextLayout layout(line, font);
+    layout.beginLayout();
+    for (QTextLine part = layout.createLine(); part.isValid(); part = layout.createLine()) {
+      part.setLineWidth(width);
+      parts << line.mid(part.textStart(), part.textLength()).toHtmlEscaped();
+    }
+    layout.endLayout();
+    // A line of the tip is a block, the places it is broken at are line
+    // breaks within it.
+    html += QStringLiteral("<div style='white-space:pre'>") + parts.join(QStringLiteral("<br>")) +
+            QStringLiteral("</div>");
+  }
+  return html;
+}
 
 // How often, and for how long, a shown window watches its frame: openbox
 // had set the frame's extents 50 ms after the window appeared, so 2 s
@@ -104,6 +133,8 @@ Form1::Form1(Platform& platform, QWidget* parent)
         DescribeField(field, *edit);
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+          // The model's own write (ShowFieldText) is not an edit of the user's.
+          if (showing_model_text_) return;
           Run([&] { model_.EditFieldText(field, text.toStdU16String()); });
         });
         control = edit;
@@ -228,7 +259,7 @@ void Form1::ShowFieldToolTip(Field field, QHelpEvent& event) {
     event.ignore();
     return;
   }
-  QToolTip::showText(event.globalPos(), ToQString(tip), fieldEdit(field));
+  QToolTip::showText(event.globalPos(), ToolTipText(ToQString(tip)), fieldEdit(field));
 }
 
 void Form1::KeepOnScreen(const QMargins& frame) {
@@ -245,7 +276,24 @@ void Form1::KeepOnScreen(const QMargins& frame) {
 
 void Form1::ShowFieldText(Field field, const std::u16string& text) {
   QLineEdit* edit = fields_[FieldIndex(field)];
-  edit->setText(ToQString(text));
+  const QString shown = ToQString(text);
+  if (!loaded_) {
+    // The load handler's texts are the fields' first: nothing to undo.
+    edit->setText(shown);
+  } else if (shown != edit->text()) {
+    // Written as if pasted over the whole text: one step that 撤消 and
+    // Ctrl+Z take back, as a typed edit. The insert emits textEdited,
+    // which the model, whose write this is, is not told of. A write that
+    // changes nothing is no step.
+    showing_model_text_ = true;
+    // Into an empty field the insert would join the removal before it (a
+    // cut, 清空) as one step, and undo would give back the removed text:
+    // such a field starts its history again, its write the one step.
+    if (edit->text().isEmpty()) edit->setText(QString());
+    edit->selectAll();
+    edit->insert(shown);
+    showing_model_text_ = false;
+  }
   // A written result is read from its first digit, as in a Windows edit
   // control, rather than scrolled to its end.
   edit->setCursorPosition(0);
@@ -280,8 +328,8 @@ void Form1::showEvent(QShowEvent* event) {
   }
   // The load handler runs once, before the window first appears.
   if (!loaded_) {
-    loaded_ = true;
     Run([this] { model_.Load(); });
+    loaded_ = true;
   }
 }
 

@@ -87,6 +87,7 @@ class Form1 final : public QWidget, public FieldView {
   std::array<QPushButton*, kCommandCount> buttons_{};
   QImage picture_;
   bool loaded_ = false;
+  bool showing_model_text_ = false;  // in ShowFieldText: textEdited is the model's own write
   // The frame the window was last fitted with, null until the window
   // manager has framed it.
   QMargins fitted_frame_;

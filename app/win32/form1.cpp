@@ -10,6 +10,7 @@
 #include "app/form/form_layout.h"
 #include "app/text/design_text.h"
 #include "app/text/failure_message.h"
+#include "app/text/message_lines.h"
 #include "app/text/ui_text.h"
 #include "app/win32/accessible_names.h"
 #include "app/win32/control_ids.h"
@@ -87,6 +88,30 @@ RECT PlacedFrame(int dpi) noexcept {
     y = FitAlong(y, height, work.top, work.bottom - work.top);
   }
   return {x, y, x + width, y + height};
+}
+
+// `message` broken into lines of kMessageWidthTwips at `dpi`, as wide as
+// they are in the message font the warning box shows them in. The breaks
+// are CR LF, the message's own line breaks LF. As it is if it cannot be
+// measured.
+std::u16string WarningLines(const std::u16string& message, int dpi) {
+  const HFONT font = CreateMessageFont(dpi);
+  const HDC dc = CreateCompatibleDC(nullptr);
+  std::u16string lines = message;
+  if (font != nullptr && dc != nullptr) {
+    const HGDIOBJ previous = SelectObject(dc, font);
+    const auto width = [dc](std::u16string_view line) {
+      SIZE size{};
+      GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(line.data()),
+                            static_cast<int>(line.size()), &size);
+      return static_cast<int>(size.cx);
+    };
+    lines = text::BrokenIntoLines(message, width, TwipsToPixels(kMessageWidthTwips, dpi), u"\r\n");
+    SelectObject(dc, previous);
+  }
+  if (dc != nullptr) DeleteDC(dc);
+  if (font != nullptr) DeleteObject(font);
+  return lines;
 }
 
 // WM_CTLCOLORSTATIC: labels paint their own background over the picture.
@@ -184,6 +209,7 @@ bool Form1::OnCreate() {
   // The controls start with the model's initial texts; the load handler
   // empties them before the window is first shown.
   model_.Load();
+  loaded_ = true;
   return true;
 }
 
@@ -313,15 +339,40 @@ void Form1::RunAction(const std::function<void()>& action) {
 }
 
 void Form1::ShowWarning(const std::u16string& message) const noexcept {
+  // The box would break a long line wherever it fills, even before the
+  // last character alone; the program breaks the lines instead.
+  std::u16string shown;
+  try {
+    shown = WarningLines(message, WindowDpi(hwnd_));
+  } catch (...) {
+    shown.clear();
+  }
   const std::wstring title = ToWide(text::kProgramName);
-  MessageBoxW(hwnd_, AsWide(message), title.c_str(), MB_OK | MB_ICONWARNING);
+  MessageBoxW(hwnd_, AsWide(shown.empty() ? message : shown), title.c_str(),
+              MB_OK | MB_ICONWARNING);
 }
 
 void Form1::ShowFieldText(Field field, const std::u16string& text) {
-  // SetWindowTextW raises EN_CHANGE before it returns; the model's own
-  // write is not reported back to it as an edit.
+  const HWND edit = FieldControl(field);
+  // Both ways raise EN_CHANGE before they return; the model's own write
+  // is not reported back to it as an edit.
   showing_model_text_ = true;
-  SetWindowTextW(FieldControl(field), AsWide(text));
+  if (!loaded_) {
+    // The load handler's texts are the fields' first: nothing to undo.
+    SetWindowTextW(edit, AsWide(text));
+  } else if (text != WindowText(edit)) {
+    // Written as if pasted over the whole text, undo allowed: the edit
+    // control's one level of undo (Ctrl+Z, 撤消) gives back what the field
+    // held. Its undo buffer is emptied first, or the control could join
+    // the write to an earlier deletion and give that text back instead.
+    // A write that changes nothing keeps the undo the field had.
+    SendMessageW(edit, EM_EMPTYUNDOBUFFER, 0, 0);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(AsWide(text)));
+    // Read from its first character, as SetWindowTextW leaves it.
+    SendMessageW(edit, EM_SETSEL, 0, 0);
+    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
+  }
   showing_model_text_ = false;
 }
 

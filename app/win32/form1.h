@@ -79,6 +79,7 @@ class Form1 final : public BaseWindow, public FieldView {
   FieldTooltips tooltips_;
   std::optional<ComApartment> com_;  // the window thread's, once the accessible names are set
   bool showing_model_text_ = false;  // in ShowFieldText: EN_CHANGE is the model's own write
+  bool loaded_ = false;              // the load handler has run: a write is an undo step
 };
 
 }  // namespace rescalc::win32

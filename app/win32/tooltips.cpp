@@ -17,9 +17,6 @@
 namespace rescalc::win32 {
 namespace {
 
-// Long descriptions wrap at this width (in twips, like the layout).
-constexpr int kTipWidthTwips = 4500;
-
 // The field whose control is `control`, known by its id.
 std::optional<Field> FieldOf(HWND control) noexcept {
   const auto specs = FormControls();
@@ -39,7 +36,8 @@ void FieldTooltips::Create(HWND owner, HINSTANCE instance,
   if (tooltip_ == nullptr) return;
   // A maximum width makes the tip break its text into lines: at each
   // line break and where a long description reaches the width.
-  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, TwipsToPixels(kTipWidthTwips, WindowDpi(owner)));
+  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0,
+               TwipsToPixels(kToolTipWidthTwips, WindowDpi(owner)));
   const auto specs = FormControls();
   for (std::size_t i = 0; i < specs.size() && i < controls.size(); ++i) {
     if (!specs[i].field) continue;

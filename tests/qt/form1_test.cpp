@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
 #include <QTranslator>
@@ -40,6 +41,7 @@
 #include "app/qt/qt_translation.h"
 #include "app/qt/resources.h"
 #include "app/text/failure_message.h"
+#include "app/text/field_tooltip.h"
 #include "app/text/ui_text.h"
 #include "app/version.h"
 #include "tests/end_to_end_cases.h"
@@ -203,8 +205,9 @@ QMenu* OpenContextMenu(QLineEdit* edit) {
   return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
-// The tooltip a field shows when the pointer rests in its middle, or
-// nothing when it shows none.
+// The tooltip a field shows when the pointer rests in its middle, as its
+// reader reads it: its lines, each whole where the tooltip broke it to fit
+// its width; nothing when it shows none.
 QString ToolTipOf(QLineEdit* edit) {
   QToolTip::hideText();
   if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
@@ -212,7 +215,24 @@ QString ToolTipOf(QLineEdit* edit) {
   const QPoint middle = edit->rect().center();
   QHelpEvent event(QEvent::ToolTip, middle, edit->mapToGlobal(middle));
   QApplication::sendEvent(edit, &event);
-  return QToolTip::isVisible() ? QToolTip::text() : QString();
+  if (!QToolTip::isVisible()) return {};
+  // A line of the tip is a block of the rich text; where it was broken,
+  // a line separator.
+  QTextDocument shown;
+  shown.setHtml(QToolTip::text());
+  QString text = shown.toRawText();
+  text.remove(QChar::LineSeparator);
+  text.replace(QChar::ParagraphSeparator, u'\n');
+  return text;
+}
+
+// The label that shows the tooltip, while one is shown.
+const QLabel* ShownToolTip() {
+  for (const QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->inherits("QTipLabel") && widget->isVisible())
+      return qobject_cast<const QLabel*>(widget);
+  }
+  return nullptr;
 }
 
 // The tooltip of `field` with `figures` between its description and its
@@ -1162,6 +1182,98 @@ class Form1Test : public QObject {
     QVERIFY(menu);
     QVERIFY(MenuEntry(*menu, QStringLiteral("复制数据")) == nullptr);
     menu->close();
+  }
+
+  // Chooses the enabled entry `text` of a field's context menu with the
+  // mouse; false when the menu has no such entry or it is greyed.
+  static bool ChooseFromContextMenu(QLineEdit* edit, const QString& text) {
+    QMenu* menu = OpenContextMenu(edit);
+    if (menu == nullptr) return false;
+    QAction* entry = MenuEntry(*menu, text);
+    if (entry == nullptr || !entry->isEnabled()) return false;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    return QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000);
+  }
+
+  // Every write of the program is one undo step of its field, as a typed
+  // edit is: Ctrl+Z or 撤消 gives back the text it replaced, redo the
+  // written one, and the model holds what the field shows throughout
+  // (Texts checks it), so an undo reaches the model as an edit does.
+  void undoAfterTheProgramWrites() {
+    const QtChinese chinese;
+    QVERIFY(chinese.loaded());
+    Show();
+    // The load handler's empty texts are the fields' first.
+    for (Field f : kAllFields) QVERIFY(!F(f)->isUndoAvailable());
+    TypeAll({"", "", "", "100k", "10k", "12", "3.3"});
+
+    // A pair replaces the typed R1 and R2, each one step.
+    QMenu* pairs = OpenPairSubmenu(F(Field::R1), QStringLiteral("标准阻值配对"));
+    QVERIFY(pairs);
+    QAction* e24 = nullptr;
+    for (QAction* action : pairs->actions()) {
+      if (PlainText(*action).startsWith(QStringLiteral("E24："))) e24 = action;
+    }
+    QVERIFY(e24);
+    QTest::mouseClick(pairs, Qt::LeftButton, {}, pairs->actionGeometry(e24).center());
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    const QStringList paired = Texts();
+    QVERIFY(paired[3] != "100k" && paired[4] != "10k");
+    QCOMPARE(paired.mid(5), (QStringList{"12", "3.3"}));
+    QTest::keyClick(F(Field::R2), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Texts(), (QStringList{"", "", "", paired[3], "10k", "12", "3.3"}));
+    QTest::keyClick(F(Field::R1), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Texts(), (QStringList{"", "", "", "100k", "10k", "12", "3.3"}));
+    QTest::keySequence(F(Field::R2), QKeySequence::Redo);
+    QCOMPARE(Texts(), (QStringList{"", "", "", "100k", paired[4], "12", "3.3"}));
+    QTest::keyClick(F(Field::R2), Qt::Key_Z, Qt::ControlModifier);
+
+    // The calculation reads what the undo gave back, and is undone too.
+    F(Field::R1)->selectAll();
+    QTest::keyClick(F(Field::R1), Qt::Key_Delete);
+    QTest::mouseClick(B(Command::Command2), Qt::LeftButton);
+    QCOMPARE(Texts(), (QStringList{"", "", "", "26363.6363636364", "10k", "12", "3.3"}));
+    // A written value leaves the caret at its start, as before.
+    QCOMPARE(F(Field::R1)->cursorPosition(), 0);
+    QTest::keyClick(F(Field::R1), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Texts(), (QStringList{"", "", "", "", "10k", "12", "3.3"}));
+    QTest::keySequence(F(Field::R1), QKeySequence::Redo);
+    QCOMPARE(Texts(), (QStringList{"", "", "", "26363.6363636364", "10k", "12", "3.3"}));
+
+    // 清空 is one step of each field it empties, and none of a field that
+    // was empty already.
+    QTest::mouseClick(B(Command::Command3), Qt::LeftButton);
+    QCOMPARE(Texts(), QStringList(kFieldCount, QString()));
+    QVERIFY(!F(Field::R1A)->isUndoAvailable());
+    QVERIFY(ChooseFromContextMenu(F(Field::Vcc), QStringLiteral("撤消")));
+    QCOMPARE(Texts(), (QStringList{"", "", "", "", "", "12", ""}));
+  }
+
+  // A long line of a tooltip is broken where its text would pass 4500
+  // twips, 300 pixels at the layout's 96 DPI, as the Windows tooltips
+  // break theirs, and the tooltip reads as the text it was given: every
+  // character shown as written, "<" too, nothing left out.
+  void toolTipBreaksLongLinesAtItsWidth() {
+    Show();
+    TypeAll({"1.0000001k", "", "", "24k", "9.1k", "12", ""});
+    const FieldTexts texts = form_->model().AllFieldTexts();
+    for (const Field field : {Field::Vref, Field::R1A}) {
+      QCOMPARE(ToolTipOf(F(field)), ToQString(text::FieldToolTip(field, texts)));
+    }
+    // 1.0000001k is within 0.0001% of 1 kΩ.
+    QVERIFY(ToolTipOf(F(Field::R1A)).contains(QStringLiteral("<0.0001%")));
+
+    QVERIFY(!ToolTipOf(F(Field::Vref)).isEmpty());
+    QVERIFY(QToolTip::text().contains(QStringLiteral("<br>")));
+    const QLabel* tip = ShownToolTip();
+    QVERIFY(tip);
+    // The label's text, within its frame and margins.
+    const int text_width = tip->contentsRect().width() - 2 * tip->margin();
+    const QString widths =
+        QStringLiteral("text %1 px, tooltip %2 px").arg(text_width).arg(tip->width());
+    QVERIFY2(text_width <= 300, qPrintable(widths));
+    // Broken at the width, not well before it.
+    QVERIFY2(text_width > 250, qPrintable(widths));
   }
 
   // Without VCC the submenu says why, greyed out, and nothing can change.

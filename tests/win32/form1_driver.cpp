@@ -8,6 +8,7 @@
 //   form1_driver accessibility RESCALC_EXE
 //   form1_driver context-menu RESCALC_EXE     (needs menu_reader.dll beside the driver)
 //   form1_driver focus       RESCALC_EXE
+//   form1_driver undo        RESCALC_EXE      (needs menu_reader.dll beside the driver)
 //   form1_driver calculations RESCALC_EXE
 //   form1_driver calculator  RESCALC_EXE FAKE_CALC_EXE
 //   form1_driver about-exit  RESCALC_EXE
@@ -36,6 +37,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -256,8 +258,12 @@ class App {
   }
 
   // Clicks a button whose handler must open the warning box; returns the
-  // box's text (and closes the box), or nothing if no box came.
-  std::optional<std::wstring> ClickForWarning(Command command) const {
+  // box's text as the program words it, without the line breaks (CR LF)
+  // it adds to fit the box, and closes the box; nothing if no box came.
+  // `shown` gets the text as the box shows it, `text_height` the height of
+  // the box's text.
+  std::optional<std::wstring> ClickForWarning(Command command, std::wstring* shown = nullptr,
+                                              int* text_height = nullptr) const {
     PostMessageW(Button(command), BM_CLICK, 0, 0);
     HWND box = nullptr;
     WaitFor([&] {
@@ -270,7 +276,11 @@ class App {
       return std::nullopt;
     }
     Check(GetWindow(box, GW_OWNER) == form_, L"the warning box is not owned by Form1");
-    std::wstring text = Text(GetDlgItem(box, 0xFFFF));  // the message box's text control
+    const HWND text_control = GetDlgItem(box, 0xFFFF);  // the message box's text control
+    std::wstring text = Text(text_control);
+    RECT text_rect{};
+    GetClientRect(text_control, &text_rect);
+    if (text_height != nullptr) *text_height = text_rect.bottom;
     if (text.empty()) {
       // Fall back to the longest static text in the box.
       for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
@@ -284,6 +294,8 @@ class App {
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     Check(WaitFor([&] { return !IsWindow(box); }), L"the warning box did not close");
     Sync();
+    if (shown != nullptr) *shown = text;
+    for (std::size_t at; (at = text.find(L"\r\n")) != std::wstring::npos;) text.erase(at, 2);
     return text;
   }
 
@@ -1272,8 +1284,8 @@ void TestContextMenu(const std::wstring& exe) {
   SetClipboardText(L"clipboard");
 
   // The menu of a computed result: the edit commands, then the standard
-  // values of 4k7 ∥ 10k. The field takes the focus; nothing is selected
-  // and nothing can be undone in a text the program wrote.
+  // values of 4k7 ∥ 10k. The field takes the focus; nothing is selected,
+  // and the program's write can be undone.
   app.SetFields({L"4k7", L"10k", L"", L"", L"", L"", L""});
   if (!app.Click(Command::Command1)) return;
   CheckFields(app, {L"4k7", L"10k", L"3197.27891156463", L"", L"", L"", L""}, L"4k7 ∥ 10k");
@@ -1282,11 +1294,10 @@ void TestContextMenu(const std::wstring& exe) {
   Check(FocusOf(app) == text3,
         L"with its menu open the focus is on " + NameOf(app, FocusOf(app)) + L", not Text3");
   const std::vector<MenuItem> result_menu = reader.Read(MenuOf(popup));
-  CheckMenu(
-      result_menu,
-      WithCopyFigures(WithPairs(WithStandardValues({false, false, true, false}, kResultValues),
-                                L"并联组合", kResultPairs)),
-      L"Text3 holding 3197.27891156463");
+  CheckMenu(result_menu,
+            WithCopyFigures(WithPairs(WithStandardValues({true, false, true, false}, kResultValues),
+                                      L"并联组合", kResultPairs)),
+            L"Text3 holding 3197.27891156463");
   // A right click opens the menu at the mouse.
   RECT popup_rect{};
   RECT field_rect{};
@@ -1533,6 +1544,54 @@ struct FaultCase {
   std::wstring message;
 };
 
+// A warning box's text as shown, `text_height` pixels high: each line,
+// in the message font, no wider than kMessageWidthTwips; as many lines
+// shown as the text has (the box broke none itself); and no paragraph of
+// several lines ends with a line of one character ("值。").
+void CheckWarningLines(const std::wstring& shown, int text_height, const std::wstring& what) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+  const HDC dc = CreateCompatibleDC(nullptr);
+  const HGDIOBJ previous = SelectObject(dc, font);
+  TEXTMETRICW font_metrics{};
+  GetTextMetricsW(dc, &font_metrics);
+  const int max_width = TwipsToPixels(rescalc::kMessageWidthTwips, GetDeviceCaps(dc, LOGPIXELSX));
+  int lines = 0;
+  bool paragraph_broken = false;
+  for (std::size_t begin = 0; begin <= shown.size();) {
+    std::size_t end = std::min(shown.find(L'\n', begin), shown.size());
+    const bool added = end > begin && shown[end - 1] == L'\r';  // CR LF: a break of the program's
+    std::wstring line = shown.substr(begin, end - begin - (added ? 1 : 0));
+    ++lines;
+    while (!line.empty() && line.back() == L' ') line.pop_back();
+    SIZE size{};
+    GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
+    Check(size.cx <= max_width, what + L": the line " + Quote(line) + L" is " +
+                                    std::to_wstring(size.cx) + L" px wide, more than " +
+                                    std::to_wstring(max_width));
+    if (!added && paragraph_broken) {
+      int characters = 0;
+      for (const wchar_t c : line) {
+        if (std::wstring_view(L"，。、；：！？）”’").find(c) == std::wstring_view::npos &&
+            !(c >= 0xDC00 && c <= 0xDFFF))
+          ++characters;
+      }
+      Check(characters > 1, what + L": a paragraph ends with the line " + Quote(line));
+    }
+    paragraph_broken = added;
+    begin = end + 1;
+  }
+  Check(text_height == lines * font_metrics.tmHeight,
+        what + L": the box shows " + std::to_wstring(text_height) + L" px of text, " +
+            std::to_wstring(lines) + L" lines of " + std::to_wstring(font_metrics.tmHeight) +
+            L" px: " + Quote(shown));
+  SelectObject(dc, previous);
+  DeleteDC(dc);
+  DeleteObject(font);
+}
+
 void TestCalculations(const std::wstring& exe) {
   App app(exe);
   if (!app.ok()) return;
@@ -1760,6 +1819,19 @@ void TestCalculations(const std::wstring& exe) {
                                           L", expected " + Quote(W(c.message)));
     }
     CheckFields(app, typed, what + L" changed a field");
+  }
+
+  // A refused text of Chinese characters, quoted at every length up to
+  // where it is cut: the box shows the lines as the program broke them,
+  // none ending a paragraph with a single character, which a break
+  // anywhere would leave at some length.
+  for (std::wstring typed = L"1五"; typed.size() <= 21; typed += L'五') {
+    app.SetFields({typed, L"3", L"", L"", L"", L"", L""});
+    std::wstring shown;
+    int text_height = 0;
+    if (app.ClickForWarning(Command::Command1, &shown, &text_height)) {
+      CheckWarningLines(shown, text_height, L"the warning for R1A " + Quote(typed));
+    }
   }
 
   // The program keeps running and calculating.
@@ -2245,6 +2317,109 @@ void TestDesignAssistant(const std::wstring& exe) {
   Check(TopLevelWindows(app.pid(), L"#32770").empty(), L"a message box is open");
 }
 
+// ---- undo after the program writes ------------------------------------------
+
+// Ctrl+Z in a field, as the edit control gets it from the keyboard: the
+// WM_CHAR of Ctrl+Z.
+void PressCtrlZ(HWND edit) {
+  DWORD_PTR result = 0;
+  Check(SendMessageTimeoutW(edit, WM_CHAR, 0x1A, 1, SMTO_ABORTIFHUNG, 5000, &result) != 0,
+        L"Ctrl+Z timed out");
+}
+
+// Selects all of a field's text and deletes it through its menu, as the
+// user would.
+void DeleteWithMenu(const App& app, Field field) {
+  if (HWND popup = OpenFieldMenu(app, field)) ChooseByAccessKey(app, popup, L'a');
+  if (HWND popup = OpenFieldMenu(app, field)) ChooseByAccessKey(app, popup, L'd');
+}
+
+// Each write of the program is the one undo step the edit control keeps,
+// as a typed edit is: Ctrl+Z or 撤消 gives back the text it replaced, and
+// the model has what the field shows (the next calculation reads it).
+void TestUndo(const std::wstring& exe) {
+  App app(exe);
+  if (!app.ok()) return;
+  const MenuReader reader(app.process());
+  const HWND r1 = app.FieldControl(Field::R1);
+  const HWND r2 = app.FieldControl(Field::R2);
+  // The load handler's empty texts are the fields' first.
+  for (const Field field : rescalc::kAllFields) {
+    Check(SendMessageW(app.FieldControl(field), EM_CANUNDO, 0, 0) == 0,
+          W(rescalc::ControlFor(field).name) + L" can undo after the start");
+  }
+  Type(app, {u"", u"", u"", u"100k", u"10k", u"12", u"3.3"});
+
+  // The E24 pair from R1's menu replaces the typed R1 and R2: Home, Down
+  // to 标准阻值配对, Right opens it.
+  HWND popup = OpenFieldMenu(app, Field::R1);
+  if (popup == nullptr) return;
+  int pairs_at = -1;
+  int at = 0;
+  for (const MenuItem& entry : reader.Read(MenuOf(popup))) {
+    if (entry.separator || entry.depth != 0) continue;
+    if (entry.caption == L"标准阻值配对") pairs_at = at;
+    ++at;
+  }
+  if (!Check(pairs_at >= 0, L"R1's menu has no 标准阻值配对")) {
+    CloseMenu(app, popup);
+    return;
+  }
+  MenuKeys(popup, {VK_HOME});
+  for (int i = 0; i < pairs_at; ++i) MenuKeys(popup, {VK_DOWN});
+  MenuKeys(popup, {VK_RIGHT});
+  std::vector<HWND> popups;
+  WaitFor([&] { return (popups = PopupMenus(app)).size() == 2; }, 5000);
+  if (!Check(popups.size() == 2, L"Right on 标准阻值配对 opened no submenu")) {
+    CloseMenu(app, popup);
+    return;
+  }
+  if (const HWND submenu = popups.front() == popup ? popups.back() : popups.front()) {
+    int downs = -1;
+    int item = 0;
+    for (const MenuItem& entry : reader.Read(MenuOf(submenu))) {
+      if (entry.separator) continue;
+      if (entry.caption.rfind(L"E24：", 0) == 0) downs = item;
+      ++item;
+    }
+    if (!Check(downs >= 0, L"R1's pair submenu has no E24 entry")) {
+      CloseMenu(app, popup);
+      return;
+    }
+    ChooseInSubmenu(app, submenu, downs);
+  }
+  const Texts paired = app.Fields();
+  if (!Check(paired[3] != L"100k" && paired[4] != L"10k" && paired[5] == L"12" &&
+                 paired[6] == L"3.3",
+             L"the pair did not replace R1 and R2 alone: R1 " + Quote(paired[3]) + L", R2 " +
+                 Quote(paired[4]))) {
+    return;
+  }
+  PressCtrlZ(r2);
+  CheckFields(app, {L"", L"", L"", paired[3], L"10k", L"12", L"3.3"}, L"Ctrl+Z in R2");
+  PressCtrlZ(r1);
+  CheckFields(app, {L"", L"", L"", L"100k", L"10k", L"12", L"3.3"}, L"Ctrl+Z in R1");
+
+  // R2 solved from the R1 that the undo gave back, and the result undone
+  // after the user's own deletion before it.
+  DeleteWithMenu(app, Field::R2);
+  const Texts solved{L"", L"", L"", L"100k", L"37931.0344827586", L"12", L"3.3"};
+  if (app.Click(Command::Command2)) CheckFields(app, solved, L"R2 from R1 100k");
+  Check(Selection(r2) == std::pair<DWORD, DWORD>{0, 0},
+        L"the written R2 is not read from its start");
+  PressCtrlZ(r2);
+  CheckFields(app, {L"", L"", L"", L"100k", L"", L"12", L"3.3"}, L"Ctrl+Z after 计算");
+  if (app.Click(Command::Command2)) CheckFields(app, solved, L"R2 from R1 100k again");
+
+  // 清空 is a step of each field it empties; R1A, empty before, has none.
+  if (app.Click(Command::Command3)) CheckFields(app, {}, L"清空");
+  Check(SendMessageW(app.FieldControl(Field::R1A), EM_CANUNDO, 0, 0) == 0,
+        L"R1A, empty before 清空, can undo");
+  if ((popup = OpenFieldMenu(app, Field::Vcc)) != nullptr) ChooseByAccessKey(app, popup, L'u');
+  CheckFields(app, {L"", L"", L"", L"", L"", L"12", L""}, L"撤消 in VCC after 清空");
+  Check(TopLevelWindows(app.pid(), L"#32770").empty(), L"a message box is open");
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -2267,6 +2442,8 @@ int wmain(int argc, wchar_t** argv) {
     TestContextMenu(arg(2));
   } else if (test == L"design-assistant" && argc == 3) {
     TestDesignAssistant(arg(2));
+  } else if (test == L"undo" && argc == 3) {
+    TestUndo(arg(2));
   } else if (test == L"calculations" && argc == 3) {
     TestCalculations(arg(2));
   } else if (test == L"calculator" && argc == 4) {
@@ -2278,8 +2455,8 @@ int wmain(int argc, wchar_t** argv) {
   } else {
     Print(
         L"usage: form1_driver "
-        L"layout|layout-dpi|first-frame|accessibility|context-menu|focus|calculations|calculator|"
-        L"about-exit|resources EXE [FILES]");
+        L"layout|layout-dpi|first-frame|accessibility|context-menu|design-assistant|focus|undo|"
+        L"calculations|calculator|about-exit|resources EXE [FILES]");
     return 2;
   }
   Print(failures == 0 ? L"passed: " + test : std::to_wstring(failures) + L" failed: " + test);
