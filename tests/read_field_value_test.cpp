@@ -101,6 +101,18 @@ INSTANTIATE_TEST_SUITE_P(ChineseUnitWords, ReadsNumber,
 
 // Multipliers scale the decimal text itself, so the result is the double
 // nearest the number meant, not a product that rounds twice.
+// `text` is refused as not a number, its detail telling why.
+void ExpectNotANumber(std::u16string_view text, FieldValueError::Detail detail) {
+  const std::string name(text.begin(), text.end());
+  try {
+    (void)ReadFieldValue(text);
+    ADD_FAILURE() << "accepted " << name;
+  } catch (const FieldValueError& error) {
+    EXPECT_EQ(error.reason(), FieldValueError::Reason::NotANumber) << name;
+    EXPECT_EQ(error.detail(), detail) << name;
+  }
+}
+
 TEST(ReadFieldValue, MultiplierIsExactDecimalScaling) {
   EXPECT_EQ(ReadFieldValue(u"4k7"), 4700.0);
   EXPECT_EQ(ReadFieldValue(u"0.3k"), 300.0);
@@ -180,16 +192,7 @@ TEST(ReadFieldValue, TellsAChineseMultiplierWithoutItsUnitWord) {
       {u"4.7k千欧", Detail::None},
       {u"12abc", Detail::None},
   };
-  for (const auto& [text, detail] : cases) {
-    const std::string name(text.begin(), text.end());
-    try {
-      (void)ReadFieldValue(text);
-      ADD_FAILURE() << "accepted " << name;
-    } catch (const FieldValueError& error) {
-      EXPECT_EQ(error.reason(), FieldValueError::Reason::NotANumber) << name;
-      EXPECT_EQ(error.detail(), detail) << name;
-    }
-  }
+  for (const auto& [text, detail] : cases) ExpectNotANumber(text, detail);
 }
 
 // A comma for the decimal point, ASCII or full-width, and blanks between
@@ -230,16 +233,7 @@ TEST(ReadFieldValue, TellsADecimalCommaAndBlanksInTheNumber) {
       {u"1 000x", Detail::None},
       {u"1.2.3", Detail::None},
   };
-  for (const auto& [text, detail] : cases) {
-    const std::string name(text.begin(), text.end());
-    try {
-      (void)ReadFieldValue(text);
-      ADD_FAILURE() << "accepted " << name;
-    } catch (const FieldValueError& error) {
-      EXPECT_EQ(error.reason(), FieldValueError::Reason::NotANumber) << name;
-      EXPECT_EQ(error.detail(), detail) << name;
-    }
-  }
+  for (const auto& [text, detail] : cases) ExpectNotANumber(text, detail);
 }
 
 // A unit of the wrong kind for the field: volts in a resistance, ohms in a
