@@ -165,21 +165,22 @@ POINT MenuPoint(HWND edit, LPARAM at) noexcept {
 // that another program holds open leaves it as it was.
 void CopyToClipboard(HWND owner, std::u16string_view text) {
   const std::wstring wide = ToWide(text);
-  const SIZE_T bytes = (wide.size() + 1) * sizeof(wchar_t);
-  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
   if (memory == nullptr) return;
-  if (void* const data = GlobalLock(memory)) {
+  bool taken = false;
+  if (void* const data = GlobalLock(memory); data != nullptr) {
     std::copy_n(wide.c_str(), wide.size() + 1, static_cast<wchar_t*>(data));
     GlobalUnlock(memory);
     if (OpenClipboard(owner) != FALSE) {
       EmptyClipboard();
-      // The clipboard owns the memory once it takes it.
-      const bool taken = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+      taken = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
       CloseClipboard();
-      if (taken) return;
     }
   }
-  GlobalFree(memory);
+  // The clipboard owns the memory once it has taken it. (cppcheck takes
+  // GlobalUnlock for a free; it only releases the lock.)
+  // cppcheck-suppress doubleFree
+  if (!taken) GlobalFree(memory);
 }
 
 void RunEditCommand(HWND edit, UINT id) noexcept {
