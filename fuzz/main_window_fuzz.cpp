@@ -4,6 +4,7 @@
 //   #         make starting the calculator fail, or succeed again
 //   L         the load handler
 //   sNX       apply the standard value of series X (0..5, E6..E192) to TextN
+//   cNX       apply the 串并联组合 of series X to TextN
 //   N[*K]:T   type T into TextN (lenient UTF-8, with \n \r \t \0 \\
 //             escapes), repeated K times; any other first byte picks a
 //             field too
@@ -18,7 +19,9 @@
 //   - the text written is a plain number that reads back as a finite value.
 // After applying a standard value, it either changed nothing and raised why
 // (a voltage field, no positive number, none in range, unreadable text), or
-// wrote only that field, with the series' value nearest to its number.
+// wrote only that field, with the series' value nearest to its number;
+// after applying a combination, it either changed nothing and raised why,
+// or wrote only that field, with what the best combination makes.
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -35,6 +38,7 @@
 #include "app/model/main_window.h"
 #include "app/model/platform.h"
 #include "app/text/failure_message.h"
+#include "calc/combinations.h"
 #include "calc/field_value.h"
 #include "calc/solve.h"
 #include "calc/standard_values.h"
@@ -229,7 +233,7 @@ class Session {
     } else {
       FUZZ_CHECK(OffersStandardValues(field) && standard.has_value());
       Texts expected = before;
-      expected[FieldIndex(field)] = WriteFieldValue(standard->nearest.value);
+      expected[FieldIndex(field)] = WriteStandardValue(standard->nearest.value);
       FUZZ_CHECK(after == expected);
       FUZZ_CHECK(desktop_.shown.size() == 1 && desktop_.shown[0].first == field);
       // The text written reads back as that standard value, itself one.
@@ -237,6 +241,43 @@ class Session {
       FUZZ_CHECK(!written.refused && written.value == standard->nearest.value);
       const std::optional<StandardValues> again = NearestStandardValues(written.value, series);
       FUZZ_CHECK(again && again->below.value == written.value && again->nearest.deviation == 0);
+    }
+    CheckView();
+  }
+
+  void ApplyCombination(Field field, StandardSeries series) {
+    desktop_.shown.clear();
+    const Texts before = Snapshot(window_);
+    const Reading reading = Read(before[FieldIndex(field)], field);
+    const bool offered = field == Field::R1A || field == Field::R1B || field == Field::R1 ||
+                         field == Field::R2;
+    const std::optional<Combination> best = reading.refused || !(reading.value > 0)
+                                                ? std::nullopt
+                                                : BestCombination(reading.value, Stocked(series));
+    std::exception_ptr failure;
+    try {
+      window_.ApplyCombination(field, series);
+    } catch (const FieldInputError& error) {
+      failure = std::current_exception();
+      FUZZ_CHECK(offered && reading.refused && error.field() == field);
+    } catch (const CombinationError& error) {
+      failure = std::current_exception();
+      FUZZ_CHECK(error.field() == field && (!offered || !best));
+    }
+    const Texts after = Snapshot(window_);
+    if (failure) {
+      FUZZ_CHECK(after == before && desktop_.shown.empty());
+      FUZZ_CHECK(!FailureMessage(failure).empty());
+    } else {
+      FUZZ_CHECK(offered && best.has_value());
+      Texts expected = before;
+      expected[FieldIndex(field)] = best->form == CombinationForm::OnePart
+                                        ? WriteStandardValue(best->value)
+                                        : WriteFieldValue(best->value);
+      FUZZ_CHECK(after == expected);
+      FUZZ_CHECK(desktop_.shown.size() == 1 && desktop_.shown[0].first == field);
+      const Reading written = Read(after[FieldIndex(field)], field);
+      FUZZ_CHECK(!written.refused && std::isfinite(written.value) && written.value > 0);
     }
     CheckView();
   }
@@ -343,6 +384,12 @@ void RunLine(Session& session, const std::uint8_t* line, std::size_t size) {
     const std::size_t series =
         size > 2 ? static_cast<std::uint8_t>(line[2] - '0') % kAllStandardSeries.size() : 0;
     return session.ApplyStandardValue(kAllFields[field], kAllStandardSeries[series]);
+  }
+  if (op == 'c') {
+    const std::size_t field = size > 1 ? Ordinal(line[1]) % kFieldCount : 0;
+    const std::size_t series =
+        size > 2 ? static_cast<std::uint8_t>(line[2] - '0') % kAllStandardSeries.size() : 0;
+    return session.ApplyCombination(kAllFields[field], kAllStandardSeries[series]);
   }
 
   const Field field = kAllFields[Ordinal(op) % kFieldCount];
