@@ -2,12 +2,12 @@
 // screen shows from before the window is mapped. It starts a program (a
 // command such as "wine Z:\...\rescalc.exe", or the same through "wine
 // explorer /desktop=NAME,1280x1024" for a Wine virtual desktop) and copies
-// the window's area of the screen with MIT-SHM at least every 2 ms and on
-// every DAMAGE event, until none of it has changed for 500 ms. The area is
-// Form1's client area where the layout puts it (at 96 DPI) with a margin
-// that holds the frame and caption Wine draws in a virtual desktop. The
-// caret's blinking in the focused field (Text1, as the program opens) does
-// not count as a change.
+// the window's area of the screen with MIT-SHM (x_screen_poller.h: a
+// thread of its own, every 1 ms and on every DAMAGE event) until none of
+// it has changed for 500 ms. The area is Form1's client area where the
+// layout puts it (at 96 DPI) with a margin that holds the frame and
+// caption Wine draws in a virtual desktop. The caret's blinking in the
+// focused field (Text1, as the program opens) does not count as a change.
 //
 //   x_first_frame check STARTS PICTURE COMMAND...
 //     Starts the program STARTS times. A copy shows the window once any of
@@ -18,6 +18,13 @@
 //     other copy, except a state of Wine's own: the frame on the screen
 //     with the client area still one plain colour, which is reported with
 //     its length and fails above 4 ms.
+//     Copies must come at most 2 ms apart (from one copy's request to the
+//     next one's pixels) from the last copy before the window shows (or is
+//     mapped) to the first copy of its final pixels: a start with a longer
+//     gap there, which saw nothing wrong, could have missed a short state,
+//     so it is inconclusive and another start is made in its place. More
+//     inconclusive starts than a quarter of STARTS fail. Every start
+//     reports its longest gaps; the summary their distribution.
 //
 //   x_first_frame time ROUNDS COMMAND_PREFIX REFERENCE PROGRAM...
 //     Starts each program (COMMAND_PREFIX PROGRAM) once per round, in an
@@ -29,12 +36,8 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XShm.h>
-#include <X11/extensions/Xdamage.h>
 #include <signal.h>
-#include <sys/ipc.h>
 #include <sys/select.h>
-#include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,17 +59,25 @@
 
 #include "app/form/form_layout.h"
 #include "bench/resident_memory.h"
+#include "tests/win32/x_screen_poller.h"
 
 namespace {
 
 using rescalc::bench::ResidentKb;
-using Clock = std::chrono::steady_clock;
+using rescalc::xwatch::Clock;
+using rescalc::xwatch::CopyTime;
+using rescalc::xwatch::Frame;
+using rescalc::xwatch::Rect;
+using rescalc::xwatch::ScreenPoller;
 
 constexpr double kSettledMs = 500;
 constexpr double kGiveUpMs = 60000;
 constexpr double kMemoryAtMs = 1000;
-constexpr double kPollMs = 1.5;          // between two copies while watching
+constexpr double kPollMs = 1;            // from one copy's request to the next one's
+constexpr double kSortEveryMs = 5;       // the watcher takes the poller's copies
 constexpr double kWineStateLimitMs = 4;  // a quarter of a 60 Hz refresh
+// Between two copies, from before the window shows until its final pixels.
+constexpr double kGapLimitMs = 2;
 constexpr int kDpi = 96;
 // Around the client area: Wine's frame and caption in a virtual desktop.
 constexpr int kFrameMargin = 32;
@@ -75,19 +86,6 @@ constexpr int kCaptionMargin = 64;
 double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
-
-struct Rect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  [[nodiscard]] bool Contains(int x, int y) const {
-    return x >= left && x < right && y >= top && y < bottom;
-  }
-  [[nodiscard]] bool Within(const Rect& outer) const {
-    return left >= outer.left && top >= outer.top && right <= outer.right && bottom <= outer.bottom;
-  }
-};
 
 // A control's rectangle on the screen, where the layout puts Form1.
 Rect ScreenRect(const rescalc::TwipsRect& r) {
@@ -116,34 +114,15 @@ Rect CaretArea() {
   return {r.left + 2, r.top + 2, r.right - 2, r.bottom - 2};
 }
 
-// One copy of a rectangle of the screen, 0x00RRGGBB per pixel.
-struct Frame {
-  double ms = 0;  // since the program's start
-  Rect area;
-  std::vector<std::uint32_t> pixels;
-  [[nodiscard]] std::uint32_t At(int x, int y) const {
-    return pixels[static_cast<std::size_t>(y - area.top) * (area.right - area.left) +
-                  (x - area.left)];
-  }
-};
-
-// The X display: DAMAGE events for the whole screen, mapping and
-// destruction of top-level windows, and copies of one area of the screen
-// through a shared-memory image.
+// The X display as the watcher waits on it: mapping and destruction of
+// top-level windows. The copies come from a ScreenPoller, on a connection
+// of its own.
 class Screen {
  public:
   Screen() : display_(XOpenDisplay(nullptr)) {
     if (display_ == nullptr) return;
     root_ = DefaultRootWindow(display_);
-    int error_base = 0;
-    if (XDamageQueryExtension(display_, &damage_event_, &error_base) == 0 ||
-        XShmQueryExtension(display_) == False || !AttachImage()) {
-      XCloseDisplay(display_);
-      display_ = nullptr;
-      return;
-    }
     XSelectInput(display_, root_, SubstructureNotifyMask);
-    damage_ = XDamageCreate(display_, root_, XDamageReportNonEmpty);
     // No tooltip may open under the pointer.
     XWarpPointer(display_, None, root_, 0, 0, 0, 0, 0, 0);
     XSync(display_, False);
@@ -151,23 +130,16 @@ class Screen {
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
   ~Screen() {
-    if (display_ == nullptr) return;
-    XDamageDestroy(display_, damage_);
-    XShmDetach(display_, &segment_);
-    XDestroyImage(image_);
-    shmdt(segment_.shmaddr);
-    XCloseDisplay(display_);
+    if (display_ != nullptr) XCloseDisplay(display_);
   }
 
   [[nodiscard]] bool ok() const { return display_ != nullptr; }
-  [[nodiscard]] const Rect& area() const { return area_; }
 
-  // Waits at most `ms` for X events; true if the screen changed. A top-level
-  // window mapped meanwhile is noted in `mapped` (and the time since
-  // `start` in `mapped_ms`), its destruction or unmapping in `gone`.
-  bool Wait(double ms, Clock::time_point start, std::optional<Rect>& mapped, double& mapped_ms,
+  // Waits at most `ms` for X events. A top-level window mapped meanwhile
+  // is noted in `mapped` (and the time since `start` in `mapped_ms`), its
+  // destruction or unmapping in `gone`.
+  void Wait(double ms, Clock::time_point start, std::optional<Rect>& mapped, double& mapped_ms,
             Window& mapped_window, bool& gone) {
-    bool damaged = false;
     if (XPending(display_) == 0) {
       const int fd = ConnectionNumber(display_);
       fd_set read{};
@@ -180,15 +152,14 @@ class Screen {
     while (XPending(display_) > 0) {
       XEvent event{};
       XNextEvent(display_, &event);
-      if (event.type == damage_event_ + XDamageNotify) {
-        damaged = true;
-      } else if (event.type == MapNotify && !mapped) {
+      if (event.type == MapNotify && !mapped) {
+        const double seen_ms = MsSince(start);
         XWindowAttributes attributes{};
         if (XGetWindowAttributes(display_, event.xmap.window, &attributes) != 0 &&
             attributes.width >= 100 && attributes.height >= 100) {
           mapped = Rect{attributes.x, attributes.y, attributes.x + attributes.width,
                         attributes.y + attributes.height};
-          mapped_ms = MsSince(start);
+          mapped_ms = seen_ms;
           mapped_window = event.xmap.window;
         }
       } else if ((event.type == DestroyNotify && event.xdestroywindow.window == mapped_window) ||
@@ -196,57 +167,11 @@ class Screen {
         gone = true;
       }
     }
-    if (damaged) XDamageSubtract(display_, damage_, None, None);
-    return damaged;
-  }
-
-  // Copies the watched area, 0x00RRGGBB per pixel.
-  bool Copy(Frame& frame) {
-    if (XShmGetImage(display_, root_, image_, area_.left, area_.top, AllPlanes) == False) {
-      return false;
-    }
-    const int width = area_.right - area_.left;
-    const int height = area_.bottom - area_.top;
-    frame.area = area_;
-    frame.pixels.resize(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-      const auto* row = reinterpret_cast<const std::uint32_t*>(
-          image_->data + static_cast<std::ptrdiff_t>(y) * image_->bytes_per_line);
-      for (int x = 0; x < width; ++x) {
-        frame.pixels[static_cast<std::size_t>(y) * width + x] = row[x] & 0xFFFFFFu;
-      }
-    }
-    return true;
   }
 
  private:
-  // A 32-bit image of the watched area in a shared memory segment.
-  bool AttachImage() {
-    const int screen = DefaultScreen(display_);
-    area_ = WatchedArea(DisplayWidth(display_, screen), DisplayHeight(display_, screen));
-    image_ = XShmCreateImage(display_, DefaultVisual(display_, screen),
-                             static_cast<unsigned>(DefaultDepth(display_, screen)), ZPixmap,
-                             nullptr, &segment_, static_cast<unsigned>(area_.right - area_.left),
-                             static_cast<unsigned>(area_.bottom - area_.top));
-    if (image_ == nullptr || image_->bits_per_pixel != 32) return false;
-    segment_.shmid = shmget(IPC_PRIVATE,
-                            static_cast<std::size_t>(image_->bytes_per_line) * image_->height,
-                            IPC_CREAT | 0600);
-    if (segment_.shmid < 0) return false;
-    segment_.shmaddr = image_->data = static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
-    // Removed once both sides have detached.
-    shmctl(segment_.shmid, IPC_RMID, nullptr);
-    segment_.readOnly = False;
-    return segment_.shmaddr != reinterpret_cast<char*>(-1) && XShmAttach(display_, &segment_) != 0;
-  }
-
   Display* display_;
   Window root_ = 0;
-  Damage damage_ = 0;
-  int damage_event_ = 0;
-  Rect area_;
-  XShmSegmentInfo segment_{};
-  XImage* image_ = nullptr;
 };
 
 bool SamePixels(const Frame& a, const Frame& b, const Rect& ignored) {
@@ -263,28 +188,29 @@ struct Run {
   std::string error;
   Frame before;               // the watched area before the start
   std::vector<Frame> frames;  // each different from the one before; the last is final
+  std::optional<Rect> mapped;  // the first top-level window mapped, where it is
   double mapped_ms = 0;
   double final_ms = 0;
   long resident_kb = -1;
-  int copies = 0;
-  double longest_gap_ms = 0;  // between two copies, while watching
+  std::vector<CopyTime> copies;  // every copy while watching
+  bool realtime = false;         // the copies made with real-time priority
 };
 
 // Starts `command` and follows the watched area until it has settled after
 // a window was mapped, then ends the program and waits for its window to
-// go. With `poll`, it copies the area every kPollMs as well as on damage.
-Run Watch(Screen& screen, const std::vector<const char*>& command, bool poll) {
+// go. The poller copies the area on damage and, if it polls, on its
+// schedule; this thread only sorts out the copies that change more than
+// the caret, reads the resident memory and waits for X events.
+Run Watch(Screen& screen, ScreenPoller& poller, const std::vector<const char*>& command) {
   Run run;
-  std::optional<Rect> mapped;
   Window mapped_window = 0;
   bool gone = false;
-  double mapped_ms = 0;
   // Drain what an earlier program left.
-  while (screen.Wait(0, Clock::now(), mapped, mapped_ms, mapped_window, gone)) {
-  }
-  mapped.reset();
+  screen.Wait(0, Clock::now(), run.mapped, run.mapped_ms, mapped_window, gone);
+  run.mapped.reset();
+  run.mapped_ms = 0;
   gone = false;
-  if (!screen.Copy(run.before)) {
+  if (!poller.CopyNow(run.before)) {
     run.error = "cannot copy the screen";
     return run;
   }
@@ -292,6 +218,7 @@ Run Watch(Screen& screen, const std::vector<const char*>& command, bool poll) {
   for (const char* arg : command) argv.push_back(const_cast<char*>(arg));
   argv.push_back(nullptr);
   const Clock::time_point start = Clock::now();
+  poller.Start(start);
   const pid_t child = fork();
   if (child == 0) {
     setpgid(0, 0);
@@ -299,53 +226,44 @@ Run Watch(Screen& screen, const std::vector<const char*>& command, bool poll) {
     _exit(127);
   }
   if (child < 0) {
+    poller.Stop();
     run.error = "cannot start the program";
     return run;
   }
   setpgid(child, child);
   const Rect caret = CaretArea();
   double last_change = 0;
-  double last_copy = 0;
   for (;;) {
+    for (Frame& frame : poller.TakeChanged()) {
+      const Frame& previous = run.frames.empty() ? run.before : run.frames.back();
+      if (SamePixels(previous, frame, caret)) continue;
+      last_change = frame.ms;
+      run.frames.push_back(std::move(frame));
+    }
     const double now = MsSince(start);
     if (run.resident_kb < 0 && now >= kMemoryAtMs) run.resident_kb = ResidentKb(child);
     if (now > kGiveUpMs) {
-      run.error = mapped ? "the window did not settle" : "no window appeared";
+      run.error = run.mapped ? "the window did not settle" : "no window appeared";
       break;
     }
-    if (mapped && !run.frames.empty() && now - last_change >= kSettledMs && run.resident_kb >= 0) {
+    if (run.mapped && !run.frames.empty() && now - last_change >= kSettledMs &&
+        run.resident_kb >= 0) {
       run.ok = true;
       break;
     }
-    double wait = 50;
-    if (mapped && !run.frames.empty()) wait = kSettledMs - (now - last_change);
-    if (run.resident_kb < 0) wait = std::min(wait, kMemoryAtMs - now);
-    if (poll) wait = std::min(wait, kPollMs - (now - last_copy));
-    const bool damaged = screen.Wait(std::max(poll ? 0.0 : 1.0, wait), start, mapped, mapped_ms,
-                                     mapped_window, gone);
+    screen.Wait(kSortEveryMs, start, run.mapped, run.mapped_ms, mapped_window, gone);
     if (gone) {
       run.error = "the window went away";
       break;
     }
-    if (!damaged && !(poll && MsSince(start) - last_copy >= kPollMs)) continue;
-    Frame frame;
-    frame.ms = MsSince(start);
-    if (!screen.Copy(frame)) continue;
-    if (poll && run.copies > 0)
-      run.longest_gap_ms = std::max(run.longest_gap_ms, frame.ms - last_copy);
-    last_copy = frame.ms;
-    ++run.copies;
-    const Frame& previous = run.frames.empty() ? run.before : run.frames.back();
-    if (SamePixels(previous, frame, caret)) continue;
-    last_change = frame.ms;
-    run.frames.push_back(std::move(frame));
   }
+  run.copies = poller.Stop();
+  run.realtime = poller.realtime();
   if (!run.frames.empty()) run.final_ms = run.frames.back().ms;
-  run.mapped_ms = mapped_ms;
   kill(-child, SIGKILL);
   waitpid(child, nullptr, 0);
-  for (int i = 0; i < 100 && mapped && !gone; ++i) {
-    screen.Wait(100, start, mapped, mapped_ms, mapped_window, gone);
+  for (int i = 0; i < 100 && run.mapped && !gone; ++i) {
+    screen.Wait(100, start, run.mapped, run.mapped_ms, mapped_window, gone);
   }
   return run;
 }
@@ -422,6 +340,8 @@ struct Verdict {
   int unfinished = 0;           // copies of the window without the whole picture and every control
   std::string first_unfinished;
   double longest_empty_client_ms = 0;  // Wine's frame over a plain client area, the longest state
+  double shown_ms = 0;  // the first copy that shows the window (or the mapping of the window)
+  double final_ms = 0;  // the first copy that shows it as it stays
 };
 
 // True if `frame` shows the window: a pixel unlike both the screen before
@@ -492,6 +412,9 @@ Verdict Judge(const Run& run, const Picture& picture) {
   const Rect left_of{area.left, client.top, client.left, client.bottom};
   const Rect right_of{client.right, client.top, area.right, client.bottom};
   double empty_client_since = -1;
+  verdict.shown_ms = verdict.final_ms = final_frame.ms;
+  bool shown = false;
+  bool finished = false;
   for (std::size_t i = 0; i + 1 < run.frames.size(); ++i) {
     const Frame& frame = run.frames[i];
     const bool frame_shown =
@@ -499,6 +422,10 @@ Verdict Judge(const Run& run, const Picture& picture) {
         ShowsWindow(frame, run.before, left_of) || ShowsWindow(frame, run.before, right_of);
     const bool client_shown = ShowsWindow(frame, run.before, client);
     const bool empty_client = frame_shown && PlainColour(frame, client, caret);
+    if ((frame_shown || client_shown) && !shown) {
+      shown = true;
+      verdict.shown_ms = frame.ms;
+    }
     if (empty_client) {
       if (empty_client_since < 0) empty_client_since = frame.ms;
       verdict.longest_empty_client_ms =
@@ -513,7 +440,11 @@ Verdict Judge(const Run& run, const Picture& picture) {
         if (!caret.Contains(x, y) && frame.At(x, y) != final_frame.At(x, y)) unlike_final = {x, y};
       }
     }
-    if (!unlike_final) continue;
+    if (!unlike_final) {
+      if (!finished) verdict.final_ms = frame.ms;
+      finished = true;
+      continue;
+    }
     if (verdict.unfinished++ == 0) {
       char text[240];
       std::snprintf(text, sizeof text,
@@ -527,7 +458,46 @@ Verdict Judge(const Run& run, const Picture& picture) {
       verdict.first_unfinished = text;
     }
   }
+  // Without a virtual desktop, the window Wine maps is Form1's client
+  // area, in the watched area: from its mapping on, it is on the screen.
+  if (run.mapped && run.mapped->Within(area)) verdict.shown_ms = std::min(verdict.shown_ms, run.mapped_ms);
   return verdict;
+}
+
+// The gaps between the copies of a start: from one copy's request to the
+// next one's pixels, the longest time the screen may have gone unseen.
+struct Gaps {
+  std::vector<double> all;
+  double longest = 0;
+  double longest_at_ms = 0;  // the request of the copy before it
+  double longest_on_window = 0;  // from the last copy before the window to its final pixels
+  int over_limit_on_window = 0;
+};
+
+Gaps GapsOf(const std::vector<CopyTime>& copies, const Verdict& verdict) {
+  Gaps gaps;
+  for (std::size_t k = 0; k + 1 < copies.size(); ++k) {
+    const double gap = copies[k + 1].received_ms - copies[k].asked_ms;
+    gaps.all.push_back(gap);
+    if (gap > gaps.longest) {
+      gaps.longest = gap;
+      gaps.longest_at_ms = copies[k].asked_ms;
+    }
+    // Copy k is the last before the window showed, or later, and not
+    // after the first copy of the final pixels.
+    const bool on_window =
+        copies[k + 1].asked_ms >= verdict.shown_ms && copies[k].asked_ms < verdict.final_ms;
+    if (!on_window) continue;
+    gaps.longest_on_window = std::max(gaps.longest_on_window, gap);
+    if (gap > kGapLimitMs) ++gaps.over_limit_on_window;
+  }
+  return gaps;
+}
+
+double Quantile(std::vector<double> values, double q) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[std::min(values.size() - 1, static_cast<std::size_t>(q * values.size()))];
 }
 
 int CheckStarts(int starts, const char* picture_path, const std::vector<const char*>& command) {
@@ -537,15 +507,22 @@ int CheckStarts(int starts, const char* picture_path, const std::vector<const ch
     return 1;
   }
   Screen screen;
-  if (!screen.ok()) {
+  ScreenPoller poller(WatchedArea, kPollMs);
+  if (!screen.ok() || !poller.ok()) {
     std::fputs("x_first_frame: no X display with the DAMAGE and MIT-SHM extensions\n", stderr);
     return 1;
   }
+  const int most_inconclusive = std::max(1, starts / 4);
+  int passed = 0;
   int failed = 0;
+  int inconclusive = 0;
   double longest_empty_client = 0;
-  double longest_gap = 0;
-  for (int start = 1; start <= starts; ++start) {
-    const Run run = Watch(screen, command, true);
+  double longest_on_window = 0;
+  std::vector<double> all_gaps;
+  bool realtime = false;
+  for (int start = 1; passed + failed < starts && inconclusive <= most_inconclusive; ++start) {
+    const Run run = Watch(screen, poller, command);
+    realtime = realtime || run.realtime;
     if (!run.ok) {
       std::printf("start %d: FAIL: %s\n", start, run.error.c_str());
       ++failed;
@@ -553,11 +530,17 @@ int CheckStarts(int starts, const char* picture_path, const std::vector<const ch
     }
     Dump(run, start);
     const Verdict verdict = Judge(run, picture);
+    const Gaps gaps = GapsOf(run.copies, verdict);
+    all_gaps.insert(all_gaps.end(), gaps.all.begin(), gaps.all.end());
     std::printf(
-        "start %d: %d copies (at most %.1f ms apart), %zu changes, final at %.0f ms; %d copies "
-        "of the window unfinished; Wine's frame over an empty client area for %.1f ms\n",
-        start, run.copies, run.longest_gap_ms, run.frames.size(), run.final_ms, verdict.unfinished,
-        verdict.longest_empty_client_ms);
+        "start %d: %zu copies, %zu changes, the window from %.1f ms, final at %.1f ms; copies at "
+        "most %.2f ms apart from before the window to its final pixels (%.2f ms at %.1f ms over "
+        "the whole start, %d gaps over %.0f ms); %d copies of the window unfinished; Wine's frame over an "
+        "empty client area for %.1f ms\n",
+        start, run.copies.size(), run.frames.size(), verdict.shown_ms, verdict.final_ms,
+        gaps.longest_on_window, gaps.longest, gaps.longest_at_ms, static_cast<int>(std::count_if(
+            gaps.all.begin(), gaps.all.end(), [](double gap) { return gap > kGapLimitMs; })),
+        kGapLimitMs, verdict.unfinished, verdict.longest_empty_client_ms);
     bool ok = true;
     if (!verdict.picture_missing.empty()) {
       std::printf("start %d: FAIL: %s\n", start, verdict.picture_missing.c_str());
@@ -572,16 +555,37 @@ int CheckStarts(int starts, const char* picture_path, const std::vector<const ch
                   start, kWineStateLimitMs);
       ok = false;
     }
-    if (!ok) ++failed;
     longest_empty_client = std::max(longest_empty_client, verdict.longest_empty_client_ms);
-    longest_gap = std::max(longest_gap, run.longest_gap_ms);
+    if (!ok) {
+      ++failed;
+      continue;
+    }
+    // What was seen is right, but a state of the window shorter than a
+    // gap over the limit could have come and gone unseen: the start
+    // proves nothing, and another is made.
+    if (gaps.over_limit_on_window > 0) {
+      std::printf("start %d: inconclusive: copies %.2f ms apart while the window was drawn\n",
+                  start, gaps.longest_on_window);
+      ++inconclusive;
+      continue;
+    }
+    ++passed;
+    longest_on_window = std::max(longest_on_window, gaps.longest_on_window);
   }
   std::printf(
-      "%d of %d starts failed; the longest frame over an empty client area %.1f ms (limit %.0f "
-      "ms); copies at most %.1f ms apart\n",
-      failed, starts, longest_empty_client, kWineStateLimitMs, longest_gap);
+      "%d of %d starts passed, %d failed, %d inconclusive (at most %d allowed); the longest frame "
+      "over an empty client area %.1f ms (limit %.0f ms); in the starts that passed, copies at "
+      "most %.2f ms apart from before the window to its final pixels (limit %.0f ms); over all "
+      "starts, copies %.2f ms apart in the median, %.2f ms at the 99th percentile, at most %.2f "
+      "ms, %d gaps over %.0f ms; the poller %s real-time priority\n",
+      passed, starts, failed, inconclusive, most_inconclusive, longest_empty_client,
+      kWineStateLimitMs, longest_on_window, kGapLimitMs, Quantile(all_gaps, 0.5),
+      Quantile(all_gaps, 0.99), Quantile(all_gaps, 1),
+      static_cast<int>(std::count_if(all_gaps.begin(), all_gaps.end(),
+                                     [](double gap) { return gap > kGapLimitMs; })),
+      kGapLimitMs, realtime ? "with" : "without");
   std::fflush(stdout);
-  return failed == 0 ? 0 : 1;
+  return passed == starts ? 0 : 1;
 }
 
 double Median(std::vector<double> values) {
@@ -622,7 +626,8 @@ Ratio RatioOfMedians(const std::vector<double>& a, const std::vector<double>& b,
 
 int TimePrograms(int rounds, const char* prefix, const std::vector<const char*>& programs) {
   Screen screen;
-  if (!screen.ok()) {
+  ScreenPoller poller(WatchedArea, 0);
+  if (!screen.ok() || !poller.ok()) {
     std::fputs("x_first_frame: no X display with the DAMAGE and MIT-SHM extensions\n", stderr);
     return 1;
   }
@@ -635,7 +640,7 @@ int TimePrograms(int rounds, const char* prefix, const std::vector<const char*>&
   for (int round = 0; round <= rounds; ++round) {  // round 0 warms up
     std::shuffle(order.begin(), order.end(), random);
     for (const std::size_t p : order) {
-      const Run watched = Watch(screen, {prefix, programs[p]}, false);
+      const Run watched = Watch(screen, poller, {prefix, programs[p]});
       if (!watched.ok) {
         std::fprintf(stderr, "%s: %s\n", programs[p], watched.error.c_str());
         return 1;
@@ -666,6 +671,9 @@ int TimePrograms(int rounds, const char* prefix, const std::vector<const char*>&
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The poller's thread has a connection of its own, but Xlib's lists of
+  // extensions' displays are shared.
+  XInitThreads();
   const std::string mode = argc > 1 ? argv[1] : "";
   const int count = argc > 2 ? std::atoi(argv[2]) : 0;
   if (mode == "check" && argc >= 5 && count > 0) {
