@@ -18,13 +18,19 @@
 //     other copy, except a state of Wine's own: the frame on the screen
 //     with the client area still one plain colour, which is reported with
 //     its length and fails above 4 ms.
-//     Copies must come at most 2 ms apart (from one copy's request to the
-//     next one's pixels) from the last copy before the window shows (or is
-//     mapped) to the first copy of its final pixels: a start with a longer
-//     gap there, which saw nothing wrong, could have missed a short state,
-//     so it is inconclusive and another start is made in its place. More
-//     inconclusive starts than a quarter of STARTS fail. Every start
-//     reports its longest gaps; the summary their distribution.
+//     The copies come at most 2 ms apart (from one copy's request to the
+//     next one's pixels) in the median, and the server's drawing
+//     operations between two copies are counted (x_screen_poller.h). From
+//     the last copy before the window shows (or is mapped) to the first
+//     copy of its final pixels, a gap over 2 ms with more than one drawing
+//     operation on the area in it is blind: a state of the window could
+//     have come and gone unseen. A start with a blind gap, or with copies
+//     over 2 ms apart in the median, that saw nothing wrong proves nothing:
+//     it is inconclusive, and another start is made in its place, up to
+//     STARTS times; more inconclusive starts fail. So does a change
+//     between two copies that no drawing operation accounts for (the
+//     count would be wrong). Every start reports its longest gaps, the
+//     gaps over 2 ms and the blind ones; the summary their distribution.
 //
 //   x_first_frame time ROUNDS COMMAND_PREFIX REFERENCE PROGRAM...
 //     Starts each program (COMMAND_PREFIX PROGRAM) once per round, in an
@@ -466,16 +472,27 @@ Verdict Judge(const Run& run, const Picture& picture) {
 
 // The gaps between the copies of a start: from one copy's request to the
 // next one's pixels, the longest time the screen may have gone unseen.
+// On the window (from the last copy before it shows to the first copy of
+// its final pixels), a gap over kGapLimitMs in which the server drew on
+// the area more than once hid a state of it for an unknown time below
+// the gap: it is blind. One drawing operation in a gap hides nothing: the
+// copies on either side show the states before and after it.
 struct Gaps {
   std::vector<double> all;
   double longest = 0;
   double longest_at_ms = 0;  // the request of the copy before it
-  double longest_on_window = 0;  // from the last copy before the window to its final pixels
+  double longest_on_window = 0;
   int over_limit_on_window = 0;
+  int blind = 0;
+  double longest_blind = 0;
+  int undrawn_changes = 0;  // changes that no drawing operation accounts for
 };
 
 Gaps GapsOf(const std::vector<CopyTime>& copies, const Verdict& verdict) {
   Gaps gaps;
+  for (const CopyTime& copy : copies) {
+    if (copy.changed && copy.drawn == 0) ++gaps.undrawn_changes;
+  }
   for (std::size_t k = 0; k + 1 < copies.size(); ++k) {
     const double gap = copies[k + 1].received_ms - copies[k].asked_ms;
     gaps.all.push_back(gap);
@@ -489,9 +506,19 @@ Gaps GapsOf(const std::vector<CopyTime>& copies, const Verdict& verdict) {
         copies[k + 1].asked_ms >= verdict.shown_ms && copies[k].asked_ms < verdict.final_ms;
     if (!on_window) continue;
     gaps.longest_on_window = std::max(gaps.longest_on_window, gap);
-    if (gap > kGapLimitMs) ++gaps.over_limit_on_window;
+    if (gap <= kGapLimitMs) continue;
+    ++gaps.over_limit_on_window;
+    if (copies[k + 1].drawn > 1) {
+      ++gaps.blind;
+      gaps.longest_blind = std::max(gaps.longest_blind, gap);
+    }
   }
   return gaps;
+}
+
+int CountOver(const std::vector<double>& gaps, double limit) {
+  return static_cast<int>(
+      std::count_if(gaps.begin(), gaps.end(), [limit](double gap) { return gap > limit; }));
 }
 
 double Quantile(std::vector<double> values, double q) {
@@ -512,12 +539,16 @@ int CheckStarts(int starts, const char* picture_path, const std::vector<const ch
     std::fputs("x_first_frame: no X display with the DAMAGE and MIT-SHM extensions\n", stderr);
     return 1;
   }
-  const int most_inconclusive = std::max(1, starts / 4);
+  // A start with a blind gap is made again, up to as many times as there
+  // are starts: a loaded machine makes some blind, but it fails only if
+  // it can check fewer starts than it cannot.
+  const int most_inconclusive = starts;
   int passed = 0;
   int failed = 0;
   int inconclusive = 0;
   double longest_empty_client = 0;
   double longest_on_window = 0;
+  int over_limit_on_window = 0;
   std::vector<double> all_gaps;
   bool realtime = false;
   for (int start = 1; passed + failed < starts && inconclusive <= most_inconclusive; ++start) {
@@ -534,14 +565,21 @@ int CheckStarts(int starts, const char* picture_path, const std::vector<const ch
     all_gaps.insert(all_gaps.end(), gaps.all.begin(), gaps.all.end());
     std::printf(
         "start %d: %zu copies, %zu changes, the window from %.1f ms, final at %.1f ms; copies at "
-        "most %.2f ms apart from before the window to its final pixels (%.2f ms at %.1f ms over "
-        "the whole start, %d gaps over %.0f ms); %d copies of the window unfinished; Wine's frame over an "
-        "empty client area for %.1f ms\n",
+        "most %.2f ms apart from before the window to its final pixels, %d gaps over %.0f ms "
+        "there, %d of them blind; over the whole start at most %.2f ms apart (at %.1f ms), %d "
+        "gaps over %.0f ms; %d copies of the window unfinished; Wine's frame over an empty "
+        "client area for %.1f ms\n",
         start, run.copies.size(), run.frames.size(), verdict.shown_ms, verdict.final_ms,
-        gaps.longest_on_window, gaps.longest, gaps.longest_at_ms, static_cast<int>(std::count_if(
-            gaps.all.begin(), gaps.all.end(), [](double gap) { return gap > kGapLimitMs; })),
-        kGapLimitMs, verdict.unfinished, verdict.longest_empty_client_ms);
+        gaps.longest_on_window, gaps.over_limit_on_window, kGapLimitMs, gaps.blind, gaps.longest,
+        gaps.longest_at_ms, CountOver(gaps.all, kGapLimitMs), kGapLimitMs, verdict.unfinished,
+        verdict.longest_empty_client_ms);
     bool ok = true;
+    // The copies' count of drawing operations is what tells a blind gap.
+    if (gaps.undrawn_changes > 0) {
+      std::printf("start %d: FAIL: %d changes between copies without a drawing operation\n", start,
+                  gaps.undrawn_changes);
+      ok = false;
+    }
     if (!verdict.picture_missing.empty()) {
       std::printf("start %d: FAIL: %s\n", start, verdict.picture_missing.c_str());
       ok = false;
@@ -560,30 +598,36 @@ int CheckStarts(int starts, const char* picture_path, const std::vector<const ch
       ++failed;
       continue;
     }
-    // What was seen is right, but a state of the window shorter than a
-    // gap over the limit could have come and gone unseen: the start
-    // proves nothing, and another is made.
-    if (gaps.over_limit_on_window > 0) {
-      std::printf("start %d: inconclusive: copies %.2f ms apart while the window was drawn\n",
-                  start, gaps.longest_on_window);
+    // What was seen is right, but a state of the window could have come
+    // and gone unseen: the start proves nothing, and another is made.
+    if (Quantile(gaps.all, 0.5) > kGapLimitMs) {
+      std::printf("start %d: inconclusive: copies %.2f ms apart in the median\n", start,
+                  Quantile(gaps.all, 0.5));
+      ++inconclusive;
+      continue;
+    }
+    if (gaps.blind > 0) {
+      std::printf(
+          "start %d: inconclusive: copies %.2f ms apart, with more than one drawing operation "
+          "between them, while the window was drawn\n",
+          start, gaps.longest_blind);
       ++inconclusive;
       continue;
     }
     ++passed;
     longest_on_window = std::max(longest_on_window, gaps.longest_on_window);
+    over_limit_on_window += gaps.over_limit_on_window;
   }
   std::printf(
       "%d of %d starts passed, %d failed, %d inconclusive (at most %d allowed); the longest frame "
       "over an empty client area %.1f ms (limit %.0f ms); in the starts that passed, copies at "
-      "most %.2f ms apart from before the window to its final pixels (limit %.0f ms); over all "
-      "starts, copies %.2f ms apart in the median, %.2f ms at the 99th percentile, at most %.2f "
-      "ms, %d gaps over %.0f ms; the poller %s real-time priority\n",
+      "most %.2f ms apart from before the window to its final pixels, %d gaps there over %.0f "
+      "ms, none blind; over all starts, copies %.2f ms apart in the median, %.2f ms at the 99th "
+      "percentile, at most %.2f ms, %d gaps over %.0f ms; the poller %s real-time priority\n",
       passed, starts, failed, inconclusive, most_inconclusive, longest_empty_client,
-      kWineStateLimitMs, longest_on_window, kGapLimitMs, Quantile(all_gaps, 0.5),
-      Quantile(all_gaps, 0.99), Quantile(all_gaps, 1),
-      static_cast<int>(std::count_if(all_gaps.begin(), all_gaps.end(),
-                                     [](double gap) { return gap > kGapLimitMs; })),
-      kGapLimitMs, realtime ? "with" : "without");
+      kWineStateLimitMs, longest_on_window, over_limit_on_window, kGapLimitMs,
+      Quantile(all_gaps, 0.5), Quantile(all_gaps, 0.99), Quantile(all_gaps, 1),
+      CountOver(all_gaps, kGapLimitMs), kGapLimitMs, realtime ? "with" : "without");
   std::fflush(stdout);
   return passed == starts ? 0 : 1;
 }

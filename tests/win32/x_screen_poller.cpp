@@ -50,7 +50,7 @@ ScreenPoller::ScreenPoller(Rect (*area_of)(int, int), double period_ms)
     display_ = nullptr;
     return;
   }
-  damage_ = XDamageCreate(display_, root_, XDamageReportNonEmpty);
+  damage_ = XDamageCreate(display_, root_, XDamageReportRawRectangles);
   XSync(display_, False);
 }
 
@@ -87,23 +87,44 @@ bool ScreenPoller::Grab() {
   return XShmGetImage(display_, root_, image_, area_.left, area_.top, AllPlanes) != False;
 }
 
-// True if a DAMAGE event has come (read without waiting); the damage is
-// then forgotten, so that the next change reports again.
+// True if a DAMAGE event has come (read without waiting). Each drawing
+// operation is reported as one rectangle after another, the last without
+// `more`; one that touches the area is noted with its request number.
 bool ScreenPoller::DamageSeen() {
   bool damaged = false;
   while (XPending(display_) > 0) {
     XEvent event{};
     XNextEvent(display_, &event);
-    if (event.type == damage_event_ + XDamageNotify) damaged = true;
+    if (event.type != damage_event_ + XDamageNotify) continue;
+    damaged = true;
+    const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+    const Rect box{damage.area.x, damage.area.y, damage.area.x + damage.area.width,
+                   damage.area.y + damage.area.height};
+    drawing_on_area_ = drawing_on_area_ || (box.left < area_.right && area_.left < box.right &&
+                                            box.top < area_.bottom && area_.top < box.bottom);
+    if (damage.more) continue;
+    if (drawing_on_area_ && counting_) drawing_serials_.push_back(damage.serial);
+    drawing_on_area_ = false;
   }
-  if (damaged) XDamageSubtract(display_, damage_, None, None);
   return damaged;
+}
+
+// Each copy's drawing operations: those the server carried out after the
+// copy before (their number is that request's or later) and before it.
+void ScreenPoller::CountDrawing() {
+  std::sort(drawing_serials_.begin(), drawing_serials_.end());
+  for (std::size_t k = 0; k < times_.size(); ++k) {
+    const auto to = std::lower_bound(drawing_serials_.begin(), drawing_serials_.end(), serials_[k]);
+    const auto from = std::lower_bound(drawing_serials_.begin(), drawing_serials_.end(),
+                                       k == 0 ? copy_now_serial_ : serials_[k - 1]);
+    times_[k].drawn = static_cast<int>(to - from);
+  }
 }
 
 bool ScreenPoller::CopyNow(Frame& frame) {
   if (thread_.joinable() || display_ == nullptr) return false;
   DamageSeen();
-  XDamageSubtract(display_, damage_, None, None);
+  copy_now_serial_ = NextRequest(display_);
   if (!Grab()) return false;
   const int width = area_.right - area_.left;
   const int height = area_.bottom - area_.top;
@@ -123,12 +144,16 @@ void ScreenPoller::Start(Clock::time_point start) {
   start_ = start;
   times_.clear();
   times_.reserve(4096);
+  serials_.clear();
+  serials_.reserve(4096);
+  drawing_serials_.clear();
   {
     const std::lock_guard lock(changed_mutex_);
     changed_.clear();
   }
   TopUpSpares();
   stop_ = false;
+  counting_ = true;
   thread_ = std::thread([this] { Run(); });
 }
 
@@ -136,6 +161,8 @@ std::vector<CopyTime> ScreenPoller::Stop() {
   if (!thread_.joinable()) return {};
   stop_ = true;
   thread_.join();
+  counting_ = false;
+  CountDrawing();
   return std::move(times_);
 }
 
@@ -206,9 +233,11 @@ void ScreenPoller::Run() {
     if (stop_) break;
     const Clock::time_point asked = Clock::now();
     next = asked + period_;
+    const unsigned long serial = NextRequest(display_);
     if (!Grab()) continue;
     const Clock::time_point received = Clock::now();
-    times_.push_back({MsSince(start_, asked), MsSince(start_, received)});
+    times_.push_back({MsSince(start_, asked), MsSince(start_, received), 0});
+    serials_.push_back(serial);
     next = std::max(next, received);
     int y = 0;
     while (y < height && std::memcmp(row_of(y), sent.data() + static_cast<std::ptrdiff_t>(y) * width,
@@ -216,6 +245,7 @@ void ScreenPoller::Run() {
       ++y;
     }
     if (y == height) continue;
+    times_.back().changed = true;
     Frame frame{MsSince(start_, asked), area_, {}};
     std::unique_lock lock(changed_mutex_);
     if (!spares_.empty()) {

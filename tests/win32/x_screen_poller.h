@@ -12,6 +12,12 @@
 // pixels came back. The server took the copy somewhere in between, so the
 // screen may have gone unseen from one copy's request to the next one's
 // pixels; that is the gap between two copies that the watcher reports.
+// Every copy also says how many drawing operations of the server changed
+// the area since the copy before. The DAMAGE events report each operation
+// as it happens, with the number of the last request of this connection
+// that the server had carried out: so they fall between two copies
+// exactly, whatever the time between them. With at most one operation
+// between two copies, no state of the area went unseen.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XShm.h>
@@ -56,6 +62,8 @@ struct Frame {
 struct CopyTime {
   double asked_ms = 0;
   double received_ms = 0;
+  int drawn = 0;         // drawing operations on the area since the copy before
+  bool changed = false;  // unlike the copy before
 };
 
 class ScreenPoller {
@@ -89,6 +97,7 @@ class ScreenPoller {
   bool AttachImage();
   bool Grab();
   bool DamageSeen();
+  void CountDrawing();
   void TopUpSpares();
   void Run();
 
@@ -106,7 +115,12 @@ class ScreenPoller {
   std::thread thread_;
   std::atomic<bool> stop_{false};
   Clock::time_point start_;
-  std::vector<CopyTime> times_;      // the thread's own until it stops
+  std::vector<CopyTime> times_;  // the thread's own until it stops
+  std::vector<unsigned long> serials_;          // each copy's request
+  std::vector<unsigned long> drawing_serials_;  // each drawing operation on the area
+  bool drawing_on_area_ = false;                // the operation reported so far touches it
+  bool counting_ = false;                       // the thread runs: operations are noted
+  unsigned long copy_now_serial_ = 0;
   std::mutex changed_mutex_;
   std::vector<Frame> changed_;
   std::vector<std::vector<std::uint32_t>> spares_;
