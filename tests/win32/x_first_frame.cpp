@@ -192,8 +192,8 @@ bool SamePixels(const Frame& a, const Frame& b, const Rect& ignored) {
 struct Run {
   bool ok = false;
   std::string error;
-  Frame before;               // the watched area before the start
-  std::vector<Frame> frames;  // each different from the one before; the last is final
+  Frame before;                // the watched area before the start
+  std::vector<Frame> frames;   // each different from the one before; the last is final
   std::optional<Rect> mapped;  // the first top-level window mapped, where it is
   double mapped_ms = 0;
   double final_ms = 0;
@@ -466,7 +466,8 @@ Verdict Judge(const Run& run, const Picture& picture) {
   }
   // Without a virtual desktop, the window Wine maps is Form1's client
   // area, in the watched area: from its mapping on, it is on the screen.
-  if (run.mapped && run.mapped->Within(area)) verdict.shown_ms = std::min(verdict.shown_ms, run.mapped_ms);
+  if (run.mapped && run.mapped->Within(area))
+    verdict.shown_ms = std::min(verdict.shown_ms, run.mapped_ms);
   return verdict;
 }
 
@@ -502,8 +503,8 @@ Gaps GapsOf(const std::vector<CopyTime>& copies, const Verdict& verdict) {
     }
     // Copy k is the last before the window showed, or later, and not
     // after the first copy of the final pixels.
-    const bool on_window =
-        copies[k + 1].asked_ms >= verdict.shown_ms && copies[k].asked_ms < verdict.final_ms;
+    const bool on_window = copies[k + 1].asked_ms >= verdict.shown_ms &&
+                           copies[k].asked_ms < verdict.final_ms;
     if (!on_window) continue;
     gaps.longest_on_window = std::max(gaps.longest_on_window, gap);
     if (gap <= kGapLimitMs) continue;

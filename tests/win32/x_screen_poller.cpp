@@ -1,7 +1,6 @@
 #include "tests/win32/x_screen_poller.h"
 
 #include <X11/Xutil.h>
-
 #include <poll.h>
 #include <pthread.h>
 #include <sched.h>
@@ -72,8 +71,9 @@ bool ScreenPoller::AttachImage() {
                            &segment_, static_cast<unsigned>(area_.right - area_.left),
                            static_cast<unsigned>(area_.bottom - area_.top));
   if (image_ == nullptr || image_->bits_per_pixel != 32) return false;
-  segment_.shmid = shmget(
-      IPC_PRIVATE, static_cast<std::size_t>(image_->bytes_per_line) * image_->height, IPC_CREAT | 0600);
+  segment_.shmid = shmget(IPC_PRIVATE,
+                          static_cast<std::size_t>(image_->bytes_per_line) * image_->height,
+                          IPC_CREAT | 0600);
   if (segment_.shmid < 0) return false;
   segment_.shmaddr = image_->data = static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
   // Removed once both sides have detached.
@@ -240,8 +240,9 @@ void ScreenPoller::Run() {
     serials_.push_back(serial);
     next = std::max(next, received);
     int y = 0;
-    while (y < height && std::memcmp(row_of(y), sent.data() + static_cast<std::ptrdiff_t>(y) * width,
-                                     row_bytes) == 0) {
+    while (y < height &&
+           std::memcmp(row_of(y), sent.data() + static_cast<std::ptrdiff_t>(y) * width,
+                       row_bytes) == 0) {
       ++y;
     }
     if (y == height) continue;

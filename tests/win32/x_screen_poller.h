@@ -115,7 +115,7 @@ class ScreenPoller {
   std::thread thread_;
   std::atomic<bool> stop_{false};
   Clock::time_point start_;
-  std::vector<CopyTime> times_;  // the thread's own until it stops
+  std::vector<CopyTime> times_;                 // the thread's own until it stops
   std::vector<unsigned long> serials_;          // each copy's request
   std::vector<unsigned long> drawing_serials_;  // each drawing operation on the area
   bool drawing_on_area_ = false;                // the operation reported so far touches it
