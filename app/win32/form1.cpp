@@ -450,8 +450,8 @@ void Form1::ComposeFirstFrame() {
   PaintBackground(frame);
   // In the order in which the controls draw themselves (their creation
   // order): a label overlaps the field under it by a pixel.
-  for (const Control* spec : ControlsInTabOrder()) {
-    ComposeControl(frame, controls_[LayoutIndex(*spec)]);
+  for (const Control* entry : ControlsInTabOrder()) {
+    ComposeControl(frame, controls_[LayoutIndex(*entry)]);
   }
   SelectObject(frame, previous);
   DeleteDC(frame);
