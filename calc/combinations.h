@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "calc/field.h"
 #include "calc/standard_values.h"
 
 // The best way to make one resistance from at most two standard parts:
@@ -40,5 +41,11 @@ struct Combination {
 // BestParallelPair. The result is the candidate with the smallest |value
 // − r|; on a tie one part before series before parallel.
 [[nodiscard]] std::optional<Combination> BestCombination(double r, ValueSet set);
+
+// Whether a field offers to make its number from two parts: the four
+// single resistors, not 结果, which the parallel pairs serve.
+[[nodiscard]] constexpr bool OffersCombinations(Field field) noexcept {
+  return field == Field::R1A || field == Field::R1B || field == Field::R1 || field == Field::R2;
+}
 
 }  // namespace rescalc

@@ -12,7 +12,7 @@ namespace rescalc {
 // Every check comes before the one write, so a refusal changes nothing.
 void MainWindow::ApplyCombination(Field field, StandardSeries series) {
   using Reason = CombinationError::Reason;
-  if (field != Field::R1A && field != Field::R1B && field != Field::R1 && field != Field::R2) {
+  if (!OffersCombinations(field)) {
     throw CombinationError(field, Reason::NoCombinations);
   }
   const double r = ReadField(field);

@@ -30,9 +30,7 @@ std::u16string CombinationLabel(StandardSeries series, const Combination& combin
 }  // namespace
 
 std::optional<CombinationMenu> CombinationMenuFor(Field field, const FieldTexts& texts) {
-  if (field != Field::R1A && field != Field::R1B && field != Field::R1 && field != Field::R2) {
-    return std::nullopt;
-  }
+  if (!OffersCombinations(field)) return std::nullopt;
   CombinationMenu menu{kCombinationsTitle, {}};
   const std::optional<double> r = ReadableNumber(field, texts.at(FieldIndex(field)));
   if (!r || !(*r > 0)) {
